@@ -16,8 +16,6 @@ class ISpeaker {
 public:
     virtual ~ISpeaker() = default;
 
-    /// Says that the sound will be wanted, so that the device can get it ready. It must not wait for that.
-    virtual void prepare(const std::string& sound) = 0;
     virtual void play(const Playback& playback) = 0;
     /// Scales what the group plays now and later, from 0 to 1. A group starts at 1.
     virtual void setGroupVolume(const std::string& group, double volume) = 0;

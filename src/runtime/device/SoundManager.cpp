@@ -5,9 +5,7 @@
 namespace quorvane {
 
 void SoundManager::registerSound(const std::string& name) {
-    if (_sounds.insert(name).second) {
-        _speaker.prepare(name);
-    }
+    _sounds.insert(name);
 }
 
 void SoundManager::play(const std::string& name, const std::string& group, double volume) {

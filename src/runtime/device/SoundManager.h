@@ -12,7 +12,7 @@ class SoundManager {
 public:
     explicit SoundManager(ISpeaker& speaker) : _speaker(speaker) {}
 
-    /// Makes the clip of that name playable. It is cheap, and registering a name again changes nothing.
+    /// Makes the clip of that name playable. Nothing is loaded yet, and registering again changes nothing.
     void registerSound(const std::string& name);
     const std::set<std::string>& registeredSounds() const { return _sounds; }
 
