@@ -1,0 +1,1 @@
+"""One package to a room: its sets, its own props, and its scenes."""
