@@ -30,7 +30,7 @@ class Quality:
 
 
 DRAFT = Quality(0.5, 5)
-FULL = Quality(1, 14)
+FULL = Quality(1, 12)
 
 
 @dataclass

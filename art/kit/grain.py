@@ -4,7 +4,9 @@ One look-up in a picture costs a fraction of a procedural noise node, and gives 
 """
 
 import functools
+import hashlib
 import os
+from pathlib import Path
 
 import bpy
 import numpy as np
@@ -32,7 +34,7 @@ def _clouds():
 def _cells(seed, count, warp):
     """Each pixel's distance to the border of its cell, and a random tone for the cell."""
     random = np.random.default_rng(seed)
-    offsets = [(fractal(seed + axis, 0.3) - 0.5) * warp for axis in (1, 2)]
+    offsets = [(fractal(seed + axis, 0.0, 2) - 0.5) * warp for axis in (1, 2)]
     pixels = (np.dstack(np.mgrid[:SIZE, :SIZE]) / SIZE + np.dstack(offsets) + 1) % 1
     distance, nearest = spatial.cKDTree(random.random((count, 2)), boxsize=1).query(pixels, 2)
     return distance[..., 1] - distance[..., 0], random.random(count)[nearest[..., 0]]
@@ -49,13 +51,13 @@ def _scratches():
 
 
 def _marks():
-    return [_cells(10, 14, 0.09)[0] * 25, _scratches(), _cells(20, 900, 0.01)[1]]
+    return [_cells(10, 12, 0.06)[0] * 25, _scratches(), _cells(20, 900, 0.01)[1]]
 
 
 @functools.cache
 def tile(name):
     """The "clouds" (smooth, rough and medium noise) or the "marks" (distance to a crack, scratches, flakes)."""
-    path = work_folder("grain") / f"{name}.png"
+    path = work_folder("grain") / f"{name}-{hashlib.sha1(Path(__file__).read_bytes()).hexdigest()[:8]}.png"
     if not path.exists():
         layers = {"clouds": _clouds, "marks": _marks}[name]()
         partial = path.with_suffix(f".{os.getpid()}.png")

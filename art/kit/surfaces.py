@@ -31,7 +31,7 @@ def _weathered(s, tint, blotches, dirt, cracks):
     tint = s.stain(s.math("MAXIMUM", runs, foot), tint, "#807460")
     if not cracks:
         return tint
-    width = s.ramp(blotches, 0.72 - 0.3 * cracks, 0.95 - 0.3 * cracks, 0, 0.09)
+    width = s.ramp(s.clouds(6.1)[0], 0.66 - 0.3 * cracks, 0.9 - 0.3 * cracks, 0, 0.05)
     return s.stain(s.math("LESS_THAN", s.marks(2.6)[0], width), tint, "#6a625a")
 
 
@@ -43,7 +43,7 @@ def _wet(s, tint, rough, normal, puddles, wet):
 
 
 @cache
-def painted_blocks(colour, dado=None, dado_height=1.1, block=(0.34, 0.15), peel=0.4, under="#8a6450", dirt=0.7):
+def painted_blocks(colour, dado=None, dado_height=1.1, block=(0.34, 0.15), peel=0.4, under="#8c8678", dirt=0.7):
     """Brick or blockwork under many coats of gloss paint, which `peel` (0 to 1) takes off."""
     s = Shader("world")
     tone, joint = _courses(s, block, 0.011, 0.5, 0.008)
