@@ -1,0 +1,18 @@
+// The desktop game: a host, with the game's root object on its stage.
+
+#include "host/DesktopHost.h"
+#include "runtime/Log.h"
+
+#include <cstdlib>
+
+int main() {
+    using namespace quorvane;
+    try {
+        DesktopHost host;
+        host.run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        debugLog("dunmarrow:", error.what());
+        return EXIT_FAILURE;
+    }
+}
