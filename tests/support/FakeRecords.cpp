@@ -9,9 +9,12 @@ nlohmann::json FakeRecords::read(const std::string& name) {
     return found == stored.end() ? nlohmann::json::object() : nlohmann::json::parse(found->second);
 }
 
-void FakeRecords::flush(const std::string& name, const nlohmann::json& keys) {
-    stored[name] = keys.dump();
+bool FakeRecords::flush(const std::string& name, const nlohmann::json& keys) {
     ++flushCount;
+    if (!diskIsFull) {
+        stored[name] = keys.dump();
+    }
+    return !diskIsFull;
 }
 
 } // namespace quorvane

@@ -12,9 +12,11 @@ public:
     /// Record name to JSON text, such as `{"saveData":[1,2,3,11]}`.
     std::map<std::string, std::string> stored;
     int flushCount = 0;
+    /// While set, flushes fail and store nothing.
+    bool diskIsFull = false;
 
     nlohmann::json read(const std::string& name) override;
-    void flush(const std::string& name, const nlohmann::json& keys) override;
+    bool flush(const std::string& name, const nlohmann::json& keys) override;
     void clear(const std::string& name) override { stored.erase(name); }
 };
 

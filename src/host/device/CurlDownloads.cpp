@@ -10,6 +10,7 @@ constexpr const char* PROTOCOLS = "http,https";
 constexpr std::size_t MAXIMUM_SIZE = 16 << 20;
 constexpr long MAXIMUM_REDIRECTS = 5;
 constexpr long PATIENCE_IN_SECONDS = 30;
+constexpr int POLL_IN_MILLISECONDS = 50;
 
 struct Download : Registration {
     std::string url;
@@ -17,6 +18,8 @@ struct Download : Registration {
     Bytes content;
     CURLcode result = CURLE_FAILED_INIT;
     char reason[CURL_ERROR_SIZE] = "";
+
+    bool isWanted() const { return active && !*isClosing; }
 };
 
 std::size_t receive(const char* data, std::size_t /*itemSize*/, std::size_t size, void* context) {
@@ -28,15 +31,25 @@ std::size_t receive(const char* data, std::size_t /*itemSize*/, std::size_t size
     return size;
 }
 
-int shouldBreakOff(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    const auto& download = *static_cast<Download*>(context);
-    return !download.active || *download.isClosing;
+/// Like `curl_easy_perform`, but it can be broken off at once even while the server is silent.
+CURLcode perform(CURL* curl, const Download& download) {
+    const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> transfers(curl_multi_init(), curl_multi_cleanup);
+    curl_multi_add_handle(transfers.get(), curl);
+    int running = 0;
+    while (curl_multi_perform(transfers.get(), &running) == CURLM_OK && running > 0 && download.isWanted()) {
+        curl_multi_poll(transfers.get(), nullptr, 0, POLL_IN_MILLISECONDS, nullptr);
+    }
+    int furtherMessages = 0;
+    const CURLMsg* outcome = curl_multi_info_read(transfers.get(), &furtherMessages);
+    const CURLcode result = outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
+    curl_multi_remove_handle(transfers.get(), curl);
+    return result;
 }
 
 void transfer(Download& download) {
     const std::unique_ptr<CURL, void (*)(CURL*)> owner(curl_easy_init(), curl_easy_cleanup);
     CURL* curl = owner.get();
-    if (!curl || !download.active || curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, PROTOCOLS) != CURLE_OK) {
+    if (!curl || !download.isWanted() || curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, PROTOCOLS) != CURLE_OK) {
         return;
     }
     curl_easy_setopt(curl, CURLOPT_URL, download.url.c_str());
@@ -53,10 +66,9 @@ void transfer(Download& download) {
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, download.reason);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, shouldBreakOff);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &download);
-    download.result = curl_easy_perform(curl);
+    // Otherwise closing the game would wait for a name server that does not answer.
+    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
+    download.result = perform(curl, download);
 }
 
 std::string reasonForFailure(const Download& download) {

@@ -48,9 +48,10 @@ nlohmann::json FileRecords::read(const std::string& name) {
     return nlohmann::json::object();
 }
 
-void FileRecords::flush(const std::string& name, const nlohmann::json& keys) {
+bool FileRecords::flush(const std::string& name, const nlohmann::json& keys) {
     _unsaved[name] = keys.dump();
     storeUnsaved();
+    return !_unsaved.contains(name);
 }
 
 void FileRecords::clear(const std::string& name) {

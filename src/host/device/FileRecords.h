@@ -16,7 +16,7 @@ public:
 
     /// A file that cannot be read is logged and set aside as `<name>.json.damaged-<number>`, never overwritten.
     nlohmann::json read(const std::string& name) override;
-    void flush(const std::string& name, const nlohmann::json& keys) override;
+    bool flush(const std::string& name, const nlohmann::json& keys) override;
     void clear(const std::string& name) override;
 
 private:

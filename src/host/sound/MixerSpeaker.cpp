@@ -10,7 +10,7 @@ namespace quorvane {
 namespace {
 
 /// The rate of the clips, so that none is resampled when it is loaded.
-constexpr int SAMPLE_RATE = 44100;
+constexpr int SAMPLE_RATE = 48000;
 constexpr int STEREO = 2;
 /// Shorter than a frame, so that a sound starts with the picture of its tap.
 constexpr int SAMPLES_PER_BUFFER = 512;
