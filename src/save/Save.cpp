@@ -33,10 +33,10 @@ nlohmann::json readKey(const std::string& name, const char* key) {
 }
 
 /// Leaves the record's other keys as they are.
-void writeKey(const std::string& name, const char* key, nlohmann::json value) {
+bool writeKey(const std::string& name, const char* key, nlohmann::json value) {
     nlohmann::json keys = Runtime::records().read(name);
     keys[key] = std::move(value);
-    Runtime::records().flush(name, keys);
+    return Runtime::records().flush(name, keys);
 }
 
 } // namespace
@@ -51,8 +51,8 @@ void Save::load() {
     }
 }
 
-void Save::update() {
-    writeKey(SAVE_RECORD, SAVE_KEY, record.serialize());
+bool Save::update() {
+    return writeKey(SAVE_RECORD, SAVE_KEY, record.serialize());
 }
 
 void Save::remove() {

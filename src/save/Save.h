@@ -11,8 +11,8 @@ class Save {
 public:
     /// Copies the stored record over the defaults. A damaged record is logged and read as far as it makes sense.
     static void load();
-    /// Writes the record to the device.
-    static void update();
+    /// Writes the record to the device. False, after a log line, when the device refuses.
+    static bool update();
     /// Writes the defaults to the device. Replays stay.
     static void remove();
 

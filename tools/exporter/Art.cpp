@@ -43,6 +43,17 @@ PictureFiles claimPicture(const fs::path& stem, std::set<fs::path>& unclaimed) {
     return {claim(".png"), {}};
 }
 
+/// Pictures may land before their document's layout does.
+void excuseEarlyPictures(const Scene& scene, const Art& art, const fs::path& directory, std::set<fs::path>& unclaimed) {
+    for (const Document& document : scene.documents) {
+        for (const Object& object : document.objects) {
+            if (object.kind == Kind::Picture && !art.pictures.contains(object.assetId)) {
+                claimPicture(directory / object.assetId, unclaimed);
+            }
+        }
+    }
+}
+
 /// Empty when nothing is wrong.
 std::string faultOf(const PictureFiles& files, const fs::path& stem) {
     if (files.colour.empty()) {
@@ -94,6 +105,7 @@ Art readArt(const Scene& scene, const fs::path& directory) {
             }
         }
     }
+    excuseEarlyPictures(scene, art, directory, unclaimed);
     for (const fs::path& stray : unclaimed) {
         problems.push_back(stray.string() + ": no object of the layout shows this picture");
     }
