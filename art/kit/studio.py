@@ -4,15 +4,18 @@ from .rect import SLOT
 from .shapes import corners_of
 from .stage import HERE, STAGE, air, area_lamp, sky, thing
 
-MARGIN = 7
+MARGIN = 5
 
 
-def icon(shot, name, build, turn=(0, 0, 0), fill=1.0):
-    """The icon of the item that `build()` makes, turned by `turn` and seen from the front. `fill` shrinks it."""
+def icon(shot, name, build, spin=0, tip=0, lean=0, fill=1.0):
+    """The icon of the item that `build()` makes.
+
+    The item is spun about its upright, tipped towards the viewer, then leant anticlockwise. `fill` shrinks it.
+    """
 
     def studio():
-        with thing("item", turn=turn) as item:
-            build()
+        with thing("item", turn=(tip, -lean, 0)) as item:
+            build(turn=spin)
         STAGE.arrange([])
         corners = corners_of("item")
         low, high = corners.min(0), corners.max(0)

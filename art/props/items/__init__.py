@@ -1,0 +1,56 @@
+"""The model of everything that a player can carry, in real size, resting on z = 0 with long things along X."""
+
+from .papers import (
+    oven_paper_smoke,
+    paper,
+    paper2,
+    paper_strip,
+    paper_zoom1,
+    paper_zoom2,
+    paper_zoom3,
+    storage_card_clean,
+    storage_card_dirty,
+)
+from .rubble import brick, brick_boss, bricks1, bricks2, rock, small_rocks
+from .tools import (
+    chisel,
+    chisel_rock,
+    crowbar,
+    knife,
+    lock_pick,
+    pliers,
+    screwdriver,
+    shiv,
+    wire_brush,
+    wire_brush_bend,
+    wrench,
+)
+
+__all__ = [
+    "brick",
+    "brick_boss",
+    "bricks1",
+    "bricks2",
+    "chisel",
+    "chisel_rock",
+    "crowbar",
+    "knife",
+    "lock_pick",
+    "oven_paper_smoke",
+    "paper",
+    "paper2",
+    "paper_strip",
+    "paper_zoom1",
+    "paper_zoom2",
+    "paper_zoom3",
+    "pliers",
+    "rock",
+    "screwdriver",
+    "shiv",
+    "small_rocks",
+    "storage_card_clean",
+    "storage_card_dirty",
+    "wire_brush",
+    "wire_brush_bend",
+    "wrench",
+]
