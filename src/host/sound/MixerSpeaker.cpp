@@ -68,7 +68,8 @@ void MixerSpeaker::play(const Playback& playback) {
 }
 
 void MixerSpeaker::stream(const Playback& playback) {
-    _stream.reset(Mix_LoadMUS(pathOf(playback.sound).c_str()));
+    SDL_RWops* file = SDL_RWFromFile(pathOf(playback.sound).c_str(), "rb");
+    _stream.reset(file ? Mix_LoadMUS_RW(file, SDL_TRUE) : nullptr);
     _streamed = playback;
     applyVolumes();
     if (!_stream || Mix_PlayMusic(_stream.get(), FOREVER) != 0) {
