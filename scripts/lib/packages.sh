@@ -16,6 +16,9 @@ TEST_PACKAGES=(
     xauth xdotool xvfb
 )
 
+# shellcheck disable=SC2034
+AUDIO_PACKAGES=(csound python3-numpy python3-pil python3-scipy vorbis-tools)
+
 is_installed() {
     [[ "$(dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null)" == installed* ]]
 }

@@ -1,0 +1,1 @@
+"""The background music: its notation, its instruments and the piece."""
