@@ -44,7 +44,7 @@ private:
     Typesetter _typesetter{_system.preferredLanguages().front()};
     Window _window;
     StagePainter _painter{_window.renderer(), _typesetter};
-    MixerSpeaker _speaker{_files.applicationDirectory() + "/Data/Sounds"};
+    MixerSpeaker _speaker{_files.applicationDirectory() + "/Data/Sounds", _clock};
     CompletionQueue _completions;
     WorkerPool _workers{_completions};
     CurlDownloads _downloads{_completions};

@@ -19,7 +19,7 @@ protected:
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
         writeSteadySound("Music", 0.1, 0.25F);
-        writeSteadySound("Bang", 30, 0.5F);
+        writeSteadySound("Bang", 60, 0.5F);
     }
 
     /// The mixer goes by a file's content, so a WAV can stand in for an Ogg.
@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(Sound, GroupsAndTheMuteActOnWhatIsAlreadyPlaying) {
-    MixerSpeaker speaker(directory.path());
+    MixerSpeaker speaker(directory.path(), device.clock);
     speaker.play({.sound = "Music", .group = "Music", .volume = 0.5, .loops = true});
     expectSteadyLevel(0.125);
     speaker.play({.sound = "Bang", .group = "Sound"});
@@ -79,10 +79,16 @@ TEST_F(Sound, GroupsAndTheMuteActOnWhatIsAlreadyPlaying) {
     expectSteadyLevel(0.5);
 }
 
-TEST_F(Sound, AHailOfEffectsNeitherClipsNorEndsTheMusic) {
-    MixerSpeaker speaker(directory.path());
+TEST_F(Sound, CopiesOfOneInstantPlayOnceAndAHailOfEffectsNeitherClipsNorEndsTheMusic) {
+    MixerSpeaker speaker(directory.path(), device.clock);
     speaker.play({.sound = "Music", .group = "Music", .loops = true});
     for (int count = 0; count < 100; ++count) {
+        speaker.play({.sound = "Bang", .group = "Sound"});
+    }
+    expectSteadyLevel(0.75);
+
+    for (int count = 0; count < 100; ++count) {
+        advance(0.1);
         speaker.play({.sound = "Bang", .group = "Sound"});
     }
     expectSteadyLevel(0.98);
@@ -96,7 +102,7 @@ TEST_F(Sound, AHailOfEffectsNeitherClipsNorEndsTheMusic) {
 
 TEST_F(Sound, AMissingClipOrDeviceCostsOneLineOfTheLog) {
     const auto playTwice = [this](const char* sound) {
-        MixerSpeaker speaker(directory.path());
+        MixerSpeaker speaker(directory.path(), device.clock);
         speaker.play({.sound = sound});
         speaker.play({.sound = sound});
         speaker.setMuted(true);

@@ -16,6 +16,8 @@ constexpr int STEREO = 2;
 constexpr int SAMPLES_PER_BUFFER = 512;
 constexpr int CHANNEL_COUNT = 32;
 constexpr std::size_t KEPT_CLIP_COUNT = 24;
+/// One tap can ask for a clip a dozen times. Copies that close together would only make it many times as loud.
+constexpr Microseconds SHORTEST_REPEAT = toMicroseconds(0.03);
 constexpr int FOREVER = -1;
 constexpr int ANY_GROUP = -1;
 
@@ -25,7 +27,8 @@ void limit(void* limiter, Uint8* mix, int size) {
 
 } // namespace
 
-MixerSpeaker::MixerSpeaker(std::string directory) : _directory(std::move(directory)) {
+MixerSpeaker::MixerSpeaker(std::string directory, const IClock& clock)
+    : _directory(std::move(directory)), _clock(clock) {
     try {
         open();
     } catch (const SdlError& error) {
@@ -62,7 +65,7 @@ void MixerSpeaker::play(const Playback& playback) {
     }
     if (playback.loops && !_stream) {
         stream(playback);
-    } else {
+    } else if (!hasJustStarted(playback.sound)) {
         playOnChannel(playback);
     }
 }
@@ -86,7 +89,13 @@ void MixerSpeaker::playOnChannel(const Playback& playback) {
     }
     Mix_Volume(channel, mixerVolume(playback));
     Mix_PlayChannel(channel, samples.get(), playback.loops ? FOREVER : 0);
-    _channels[channel] = {playback, std::move(samples)};
+    _channels[channel] = {playback, std::move(samples), _clock.now()};
+}
+
+bool MixerSpeaker::hasJustStarted(const std::string& sound) const {
+    return std::any_of(_channels.begin(), _channels.end(), [&](const Channel& channel) {
+        return channel.playback.sound == sound && _clock.now() - channel.startTime < SHORTEST_REPEAT;
+    });
 }
 
 std::shared_ptr<Mix_Chunk> MixerSpeaker::samplesOf(const std::string& sound) {

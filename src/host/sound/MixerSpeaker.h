@@ -4,6 +4,7 @@
 #include "host/Sdl.h"
 #include "host/sound/Limiter.h"
 #include "runtime/device/ISpeaker.h"
+#include "runtime/time/Clock.h"
 
 #include <SDL_mixer.h>
 
@@ -17,7 +18,7 @@ namespace quorvane {
 class MixerSpeaker : public ISpeaker {
 public:
     /// A sound is the file `<name>.ogg` in the directory. Without a sound device it logs one line and stays silent.
-    explicit MixerSpeaker(std::string directory);
+    MixerSpeaker(std::string directory, const IClock& clock);
     ~MixerSpeaker() override;
 
     void play(const Playback& playback) override;
@@ -34,17 +35,20 @@ private:
     struct Channel {
         Playback playback;
         std::shared_ptr<Mix_Chunk> samples;
+        Microseconds startTime = 0;
     };
 
     void open();
     void stream(const Playback& playback);
     void playOnChannel(const Playback& playback);
+    bool hasJustStarted(const std::string& sound) const;
     std::shared_ptr<Mix_Chunk> samplesOf(const std::string& sound);
     std::string pathOf(const std::string& sound) const;
     int mixerVolume(const Playback& playback) const;
     void applyVolumes();
 
     std::string _directory;
+    const IClock& _clock;
     /// None without a sound device.
     std::optional<SdlSubsystem> _audio;
     Limiter _limiter;
