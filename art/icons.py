@@ -15,30 +15,34 @@ STANDING = (-25, 20, 0)
 LEANING = (-12, 14, -16)
 
 POSES = {
-    DIAGONAL: """screwdriver shiv chisel chiselRock nightstick usb ventKey pliers wireBrush wireBrushBend soapKey
+    DIAGONAL: """screwdriver shiv chisel nightstick usb ventKey pliers wireBrush wireBrushBend soapKey
         toiletKey crowbar wrench smallPipes bigPipe torch bottleKey knife lockPick""",
     FLAT: """paper cloth2 rope paper2 storageCardDirty storageCardClean soapPressed paperZoom2 paperZoom3 wires fuse""",
     FACE: "trolleyWheel vaveCircle vaveTriangle vaveSquare coin1 coin2 coin3",
-    STANDING: "rock bricks1 bricks2 accumulator accumulatorCharged emptyTire fixedTire",
+    STANDING: "rock bricks1 bricks2 accumulator accumulatorCharged fixedTire",
     LEANING: "acidBlue acidGreen acidCombo bomb bottlesFull pump",
     (0, 12, -38): "greenBulb redBulb whiteBulb",
-    (-8, 16, 0): "pills bottlesCollect bottlesTorch armoryBullets",
+    (-8, 16, 0): "emptyTire pills bottlesCollect bottlesTorch armoryBullets",
     (-25, 36, 0): "smallRocks cloth1 brickBoss powder",
     (18, 42, 8): "soap matches paperZoom1",
     (10, 36, 6): "pot ductTape hotdogSleep",
     (0, 40, 26): "hotdog",
+    (0, 42, 30): "chiselRock",
     (20, 55, -10): "duct",
     (0, 15, 32): "toothbrush",
     (0, 10, 14): "ovenPaperSmoke",
     (-12, 68, 14): "gun",
-    (-42, 12, -22): "trolley lpgOnTrolley",
-    (-22, 10, -35): "ladder",
+    (-38, 14, -14): "trolley lpgOnTrolley",
+    (-22, 10, -24): "ladder",
 }
 
 # What an item needs to be recognised at the size of a slot.
 TOUCHES = {
     "hotdogSleep": {"snoring": True},
-    "ladder": {"height": 1.35},
+    "ladder": {"height": 1.1, "width": 0.44},
+    "trolley": {"height": 0.76},
+    "lpgOnTrolley": {"height": 0.82},
+    "torch": {"scale": (1, 1.35, 1.35)},
     "bigPipe": {"length": 0.6},
     "bottlesCollect": {"toppled": True},
     "bottlesTorch": {"lit": True},

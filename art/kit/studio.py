@@ -4,7 +4,7 @@ from .rect import SLOT
 from .shapes import corners_of
 from .stage import HERE, STAGE, air, area_lamp, sky, thing
 
-MARGIN = 5
+MARGIN = 4
 
 
 def icon(shot, name, build, spin=0, tip=0, lean=0, fill=1.0):
@@ -22,11 +22,11 @@ def icon(shot, name, build, spin=0, tip=0, lean=0, fill=1.0):
         fit = fill * min((SLOT.w - 2 * MARGIN) / (high - low)[0], (SLOT.h - 2 * MARGIN) / (high - low)[2]) / SLOT.w
         item.anchor.scale = (fit,) * 3
         item.rest[1][:] = -(low + high) / 2 * fit
-        sky("#48484c", "#b4bcc8")
-        air(fill="#303238", grime=0.3)
-        area_lamp("#fff0dc", 95, (-1.6, -2, 2), HERE, size=1.8)
-        area_lamp("#a8c8ff", 110, (2, 1.3, 1), HERE, size=1.6)
-        area_lamp("#ffffff", 16, (1.6, -2.4, -0.4), HERE, size=2)
+        sky("#24242a", "#8c94a4")
+        air(fill="#24262e", grime=0.6, exposure=1.25)
+        area_lamp("#fff0dc", 82, (-1.9, -1.7, 2), HERE, size=1.3)
+        area_lamp("#b8d4ff", 170, (2, 1.5, 1.1), HERE, size=1.6)
+        area_lamp("#ffe8d0", 14, (1.8, -2.2, -0.6), HERE, size=1.4)
 
     shot.use(studio)
     shot.head_on(HERE, 1, distance=3, canvas=SLOT, density=3)

@@ -11,15 +11,15 @@ from .parts import BRASS, BRIGHT, DARK, STEEL, WHITE, plate, rivet, spindle, wir
 @prop
 def nightstick():
     """A baton with a side handle, 0.5 long."""
-    lacquer, axis = plastic("#40444e", 0.2, size=0.2), (0, 0, 0.023)
-    spindle([(0, -0.25), (0.019, -0.25), (0.021, 0.25), (0, 0.25)], lacquer, axis, bend=0.016)
+    lacquer, axis = plastic("#565c6a", 0.2, size=0.2), (0, 0, 0.023)
+    spindle([(0, -0.25), (0.02, -0.25), (0.023, 0.25), (0, 0.25)], lacquer, axis, bend=0.016)
     for start, turn in (-0.1, 180), (-0.085, -90):
         with thing(at=(start, 0, 0), turn=turn):
             ribs = [(0.02 + 0.003 * (step % 2), 0.024 + step * 0.0065) for step in range(16)]
             spindle([(0.018, 0), *ribs], plastic("#9c6034", 0.5), axis)
             spindle([(0.02, 0.12), (0.028, 0.126), (0.028, 0.15), (0, 0.154)], STEEL, axis, bend=0.01)
     spindle([(0.019, -0.112), (0.024, -0.11), (0.024, -0.06), (0.019, -0.058)], STEEL, axis)
-    spindle([(0.0212, 0.19), (0.0216, 0.19), (0.0218, 0.215), (0.0212, 0.215)], WHITE, axis)
+    spindle([(0.022, 0.19), (0.0236, 0.19), (0.0236, 0.215), (0.022, 0.215)], WHITE, axis)
 
 
 @prop

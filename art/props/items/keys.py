@@ -109,7 +109,8 @@ def _coin(material, sides, radius, device):
     lathe(rim, material, turn=-90, sides=sides)
     for x, y in arc(radius * 0.72, steps=22):
         ball(0.0009, material, (x, y, 0.004))
-    return slab(device, 0.0026, material, (0, 0, 0.0046), bevel=0.0007)
+    slab(device, 0.0026, material, (0, 0, 0.0046), bevel=0.0007)
+    slab(device, 0.0004, plastic("#4c4030", 0.7), (0, 0, 0.004), scale=1.16, bevel=0)
 
 
 @prop
@@ -123,7 +124,7 @@ def coin1():
 def coin2():
     """Silver and seven-sided, with a crown."""
     crown = [(-0.009, -0.008), (0.009, -0.008), (0.012, 0.007), (0.005, 0.001), (0, 0.011), (-0.005, 0.001)]
-    _coin(paint("#c4ccd8", 0, rough=0.3, metal=0.8, size=0.06), 7, 0.024, [*crown, (-0.012, 0.007)])
+    _coin(paint("#e4e8f0", 0, rough=0.35, metal=0.7, size=0.06), 7, 0.024, [*crown, (-0.012, 0.007)])
 
 
 @prop

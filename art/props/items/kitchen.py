@@ -6,7 +6,6 @@ import numpy as np
 
 from kit.drawing import Drawing
 from kit.materials import paint, plastic, printed
-from kit.palette import RUBBER
 from kit.shapes import arc, ball, box, cylinder, lathe, lettering, limb, ring, rod, sheet, slab, tube
 from kit.stage import UPRIGHT, prop, thing
 
@@ -90,17 +89,17 @@ def trolley_wheel():
 
 
 @prop
-def trolley():
-    """A sack truck, 1.1 high, with its plate towards -Y. Its wheels are the things "leftWheel" and "rightWheel"."""
+def trolley(height=1.1):
+    """A sack truck with its plate towards -Y. Its wheels are the things "leftWheel" and "rightWheel"."""
     for side, name in (-1, "leftWheel"), (1, "rightWheel"):
         x = side * 0.2
-        tube([(x, 0, 0.01), (x, 0, 0.92), (x, 0.16, 1.06)], 0.021, RED, bend=0.12)
-        rod((x, 0.09, 1.0), (x, 0.19, 1.085), 0.028, RUBBER)
+        tube([(x, 0, 0.01), (x, 0, height - 0.18), (x, 0.16, height - 0.04)], 0.024, RED, bend=0.12)
+        rod((x, 0.09, height - 0.1), (x, 0.19, height - 0.015), 0.031, YELLOW)
         tube([(x, 0, 0.05), (x, 0.16, 0.11), (x, 0, 0.42)], 0.015, RED)
         trolley_wheel(name=name, at=(side * 0.225, 0.14, 0.12), turn=(0, side * 90, 0))
-    for z in 0.3, 0.56, 0.82:
+    for z in np.linspace(0.27, height - 0.26, 3):
         tube([(-0.2, 0, z), (0, 0.06, z), (0.2, 0, z)], 0.017, RED, bend=0.2)
-    box((0.05, 0.01, 0.8), RED, (0, 0.03, 0.42))
+    box((0.05, 0.01, height - 0.3), RED, (0, 0.03, height / 2 - 0.13))
     rod((-0.29, 0.14, 0.12), (0.29, 0.14, 0.12), 0.011, FORGED)
     box((0.44, 0.3, 0.012), STEEL, (0, -0.14, 0.006))
     box((0.42, 0.012, 0.09), STEEL, (0, 0, 0.045))
@@ -129,8 +128,8 @@ def gas_bottle():
 
 
 @prop
-def lpg_on_trolley():
-    trolley()
+def lpg_on_trolley(height=1.1):
+    trolley(height)
     with thing(at=(0, -0.14, 0.012)):
         gas_bottle(name="bottle")
         lathe([(0.164, 0.15), (0.164, 0.19)], YELLOW)

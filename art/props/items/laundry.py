@@ -111,8 +111,8 @@ def rope():
     """Sheet and shirt, twisted and knotted, in a coil 0.4 across."""
 
     def centre(t):
-        angle, radius = t * tau * 2.15 - 1.2, 0.075 + 0.115 * t + 0.9 * max(0, t - 0.9) ** 1.3
-        return np.array((radius * cos(angle) * 1.1, radius * sin(angle), 0.026))
+        angle, radius = t * tau * 2.15 - 1.2, 0.06 + 0.14 * t
+        return np.array((radius * cos(angle) * 1.1, radius * sin(angle), 0.03))
 
     lengths = [0, 0.3, 0.55, 0.78, 1]
     for index, (start, end) in enumerate(zip(lengths, lengths[1:])):
@@ -120,11 +120,11 @@ def rope():
         for phase in 0, tau / 2:
             joints = []
             for t in np.linspace(start, end, 30):
-                twist, outward = t * 55 + phase, centre(t) * (1, 1, 0) / np.hypot(*centre(t)[:2])
-                joints.append((*(centre(t) + 0.009 * (outward * cos(twist) + (0, 0, sin(twist)))), 0.0135))
+                twist, outward = t * 62 + phase, centre(t) * (1, 1, 0) / np.hypot(*centre(t)[:2])
+                joints.append((*(centre(t) + 0.012 * (outward * cos(twist) + (0, 0, sin(twist)))), 0.017))
             limb(joints, material)
         for turn, stuff in (20, material), (100, _striped("y") if index % 2 else ORANGE_CLOTH):
-            knot = [(x, y, 0.01 * sin(x * 90), 0.016) for x, y in arc(0.02, 0, 330, 8)]
+            knot = [(x, y, 0.01 * sin(x * 90), 0.02) for x, y in arc(0.024, 0, 330, 8)]
             limb(knot, stuff, centre(end) + (0, 0, 0.008), (60, 0, turn + index * 50))
             tail = [(0, 0, 0, 0.008), (0.03, 0, 0.015, 0.011), (0.062, 0, 0.016, 0.002)]
             limb(tail, stuff, centre(end) + (0, 0, 0.012), turn * 2.2 + index * 70, wide=1.6)

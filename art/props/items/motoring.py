@@ -10,7 +10,7 @@ from kit.stage import UPRIGHT, prop, thing
 
 from .parts import ASH, BLUE, BRASS, BRIGHT, DARK, FORGED, RED, WHITE
 
-TREAD = plastic("#343438", 0.6, dirt=0.5, size=0.4)
+TREAD = plastic("#46464c", 0.6, dirt=0.5, size=0.4)
 TIRE_RADIUS = 0.33
 
 
@@ -19,18 +19,10 @@ def tire(flat=False, patched=False):
     """A whitewall wheel about the origin, 0.66 across and 0.2 wide, its hubcap towards -Y."""
 
     def sagging(point):
-        """A flat tyre spreads where it meets the ground, which is 0.24 under its hub."""
-        sunk = max(0, -point.y - 0.13) if flat else 0
-        spread = min(1, max(0, (point.xy.length - 0.2) / 0.08))
-        if not sunk * spread:
-            return point
-        return Vector(
-            (
-                point.x * (1 + sunk * 1.9 * spread),
-                point.y + sunk**2 * 2.3 * spread,
-                point.z * (1 + sunk * 3.5 * spread),
-            )
-        )
+        """A flat tyre spreads where it meets the ground, which is 0.215 under its hub."""
+        sunk = max(0, -point.y - 0.02) * min(1, max(0, (point.xy.length - 0.2) / 0.12)) if flat else 0
+        height = max(point.y, -0.215 + 0.015 * (point.y + TIRE_RADIUS)) if flat else point.y
+        return Vector((point.x * (1 + sunk * 2.6), height, point.z * (1 + sunk * 2.5)))
 
     with thing(turn=UPRIGHT):
         wall = [(0.19, 0.075), (0.215, 0.094), (0.26, 0.103), (0.3, 0.096), (0.322, 0.078)]
@@ -54,14 +46,14 @@ def tire(flat=False, patched=False):
             ball((0.011, 0.011, 0.004), DARK, (x, y, 0.053))
         cylinder(0.007, 0.04, BRASS, (-0.115, 0.115, 0.08))
         for turn in (40, -40) if patched else ():
-            with thing(at=(0.185, 0.185, 0.1), turn=-45):
-                box((0.17, 0.048, 0.016), plastic("#f4c018", 0.35), (0, 0, turn / 40000), turn * 0.7, bevel=0.006)
+            with thing(at=(0.18, 0.18, 0.102), turn=-45):
+                box((0.22, 0.062, 0.016), plastic("#f4c018", 0.35), (0, 0, turn / 40000), turn * 0.7, bevel=0.006)
 
 
 @prop
 def empty_tire():
     """The flat wheel, standing."""
-    tire(flat=True, at=(0, 0, 0.24))
+    tire(flat=True, at=(0, 0, 0.215))
 
 
 @prop

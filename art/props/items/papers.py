@@ -6,11 +6,11 @@ from math import sin
 import numpy as np
 
 from kit.drawing import HAND, SERIF, Drawing, gradient
-from kit.materials import glow, liquid, plastic, printed
-from kit.shapes import ball, folds, limb, panel, sheet
-from kit.stage import prop, thing
+from kit.materials import glow, liquid, printed
+from kit.shapes import arc, ball, folds, limb, panel, shadowless, sheet
+from kit.stage import prop
 
-from .parts import WHITE, plate, translucent
+from .parts import WHITE, plate, vapour
 
 PENCIL = "#3c3a44"
 
@@ -45,7 +45,7 @@ def _newsprint(burnt):
     for x, y in (10, 46), (88, 110), (164, 46):
         page.filler(x, y, 66, 162 - y, pitch=7)
     if burnt:
-        page.rectangle(110, 0, 130, 170, gradient((110, 0), (205, 0), "#8a501800", "#8a5018e0", "#181008", "#181008"))
+        page.rectangle(110, 0, 130, 170, gradient((150, 0), (240, 0), "#8a501800", "#8a5018e0", "#181008", "#181008"))
     return printed(page)
 
 
@@ -65,17 +65,16 @@ def oven_paper_smoke(smoke=True):
     """The newspaper twisted into a spill, 0.24 long, smouldering at its right end."""
 
     def point(u, v):
-        angle, radius = v * 9 + u * 3, (0.008 + 0.034 * u**1.5) * (0.7 + 0.3 * v) + 0.003 * folds(u * 3, v * 6, 1)
+        angle, radius = v * 9 + u * 3, (0.014 + 0.03 * u**1.3) * (0.7 + 0.3 * v) + 0.003 * folds(u * 3, v * 6, 1)
         return (u - 0.5) * 0.22 + 0.012 * u * folds(v * 9, 0, 0), -radius * np.cos(angle), 0.036 - radius * sin(angle)
 
     sheet(point, _newsprint(True), steps=(32, 80))
     for start in np.linspace(0, 0.9, 10):
         limb([(*point(1, v), 0.004) for v in np.linspace(start, start + 0.08, 4)], glow("#ff7018", 2.2))
     ball((0.008, 0.022, 0.022), glow("#ff9828", 2), (0.098, 0, 0.036))
-    pick = random.Random(3)
-    for t in np.linspace(0, 1, 26 if smoke else 0):
-        at = np.add((0.115 - 0.13 * t * t, 0, 0.065 + 0.11 * t), [pick.gauss(0, 0.002 + 0.012 * t) for _ in range(3)])
-        ball(pick.uniform(0.7, 1.1) * (0.012 + 0.02 * t), plastic("#b4b8c0", 1), at)
+    for t in np.linspace(0, 1, 17 if smoke else 0):
+        at = 0.105 - 0.13 * t**1.5 + 0.022 * sin(t * 10), 0, 0.07 + 0.105 * t
+        shadowless(ball(0.016 + 0.018 * t, vapour("#d8dce4", 0.4), at))
 
 
 @prop
@@ -85,8 +84,9 @@ def paper_strip(index):
     strip = Drawing(240, 60)
     top, bottom = ([(x, y + pick.uniform(-4, 4)) for x in range(0, 241, 10)] for y in (6, 54))
     strip.polygon(top + bottom[::-1], "#f0d878", "#fbf4dc", 2.5)
-    for x in range(28, 220, 42):
-        strip.line([(x + 20 * pick.randrange(2), 15), (x, 15), (x, 45), (x + 20 * pick.randrange(2), 45)], "#2c3c80", 5)
+    for y in 22, 40:
+        strip.line([(6, y), (234, y)], "#b8985080", 1.5)
+    strip.filler(18, 12, 204, 36, "#54608c", 18)
     sheet(lambda u, v: ((u - 0.5) * 0.24, (v - 0.5) * 0.06, 0.004 + 0.003 * sin(u * 8 + index * 2)), printed(strip))
 
 
@@ -128,10 +128,15 @@ def storage_card_clean():
 def storage_card_dirty():
     """The card under old frying fat."""
     storage_card_clean()
-    with thing(at=(0, 0, 0.003)):
-        film = [(-0.056, -0.036), (0.056, -0.036), (0.056, 0.036), (-0.056, 0.036)]
-        plate(film, 0.002, translucent("#a06c18", 0.45), corner=0.008, bevel=0.0005)
-        pick, fat = random.Random(8), liquid("#6c4210", 0.2, 0.2)
-        for x, y in (0.03, 0.012), (0.008, 0.02), (0.036, -0.018), (-0.04, 0.024), (0.002, -0.026), (-0.044, -0.028):
-            for size in 0.016, 0.011, 0.008, 0.004:
-                ball((size, size * 0.8, 0.004), fat, (x + pick.gauss(0, 0.007), y + pick.gauss(0, 0.005), 0.001))
+    fat, pick = Drawing(220, 150), random.Random(8)
+    fat.rectangle(2, 6, 216, 136, "#b0781858", radius=14)
+    for x, y, size in (176, 34, 36), (136, 22, 20), (190, 92, 24), (28, 122, 22), (116, 122, 17), (40, 24, 13):
+        blot = [np.add((x, y), np.multiply(point, pick.uniform(0.7, 1.1))) for point in arc(size, steps=9)]
+        fat.polygon(blot, "#7c4c10e8", "#a8701cc0", 5, smooth=True)
+        fat.circle(x - size / 4, y - size / 4, size / 3, None, "#f8e0a0c0", 2.5, 180, 270)
+    panel((0.11, 0.075), printed(fat, 0, 0.1), (0, 0, 0.0039))
+    for x, length in (-0.04, 0.01), (0.003, 0.018), (0.04, 0.013):
+        limb(
+            [(x, -0.026, 0.003, 0.004), (x, -0.036, 0.003, 0.002), (x, -0.034 - length, 0.003, 0.0036)],
+            liquid("#94601c"),
+        )

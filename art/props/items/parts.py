@@ -40,6 +40,14 @@ def luminous(colour, strength=0.4):
     return s.finish(s.node("AddShader", {0: s.surface(colour, colour, 0.1, gloss=1), 1: s.shine(colour, core)})[0])
 
 
+@cache
+def vapour(colour, density=0.5):
+    """Smoke for a ball, thin at its outline. Unlike `haze` it hides what is behind it, so it can be cut out."""
+    s = Shader()
+    core = s.math("POWER", s.ramp(s.node("LayerWeight", {"Blend": 0.5})["Facing"], 0.85, 0), 2.5)
+    return s.finish(s.either(s.times(core, density), s.clear(), s.shine(colour, 0.7)))
+
+
 def spindle(profile, material, at=HERE, **options):
     """A lathe that lies along X; the profile's pairs are (radius, x)."""
     return lathe(profile, material, at, ALONG_X, **options)

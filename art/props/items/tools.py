@@ -78,9 +78,9 @@ def chisel():
 
 @prop
 def chisel_rock():
-    """The rock against the chisel's butt, as a hammer."""
-    chisel(at=(0.045, 0, 0.012))
-    rock(at=(-0.1, 0, 0), turn=80, scale=0.9)
+    """The chisel across the rock that is its hammer."""
+    rock(at=(-0.012, 0.035, 0), turn=-20, scale=1.1)
+    chisel(at=(0, -0.025, 0.045), turn=(0, -6, 0))
 
 
 @prop
