@@ -157,3 +157,11 @@ def screen(drawing, strength=1.0):
     s = Shader()
     ink, opacity = s.picture(drawing)
     return s.finish(s.either(opacity, s.clear(), s.shine(ink, strength)))
+
+
+def dye(drawing):
+    """A drawing that darkens what lies behind it: damp, soot, oil. Half-clear ink is grainy with `printed`, not here."""
+    s = Shader()
+    ink, opacity = s.picture(drawing)
+    # Light passes it twice, on the way in and on the way out.
+    return s.finish(s.clear(s.mix(s.times(opacity, 0.65), "#ffffff", ink)))

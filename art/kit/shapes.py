@@ -262,7 +262,7 @@ def wall(length, height, material, at=HERE, turn=0, thickness=0.24, openings=())
     for left, right in zip(edges, edges[1:]):
         gaps = sorted((z, z + h) for x, z, w, h in openings if abs((left + right) / 2 - x) < w / 2)
         levels = [0, *(level for gap in gaps for level in gap), height]
-        pieces += [((left, right), span) for span in zip(levels[::2], levels[1::2]) if span[1] > span[0]]
+        pieces += [((left, right), span) for span in zip(levels[::2], levels[1::2]) if span[1] > span[0] + 1e-6]
     sides = [(0, 1, 3, 2), (4, 6, 7, 5), (0, 4, 5, 1), (2, 3, 7, 6), (0, 2, 6, 4), (1, 5, 7, 3)]
     points = [(x, y, z) for xs, zs in pieces for x in xs for y in (0, thickness) for z in zs]
     faces = [np.add(side, 8 * index) for index in range(len(pieces)) for side in sides]

@@ -10,7 +10,7 @@ from PIL import Image
 
 from kit.drawing import Drawing
 from kit.grain import fractal
-from kit.materials import plastic, printed
+from kit.materials import dye, plastic, printed
 from kit.palette import ENAMEL, GLASS, OAK
 from kit.shapes import ball, box, folds, panel, sheet
 from kit.stage import UPRIGHT, prop
@@ -51,7 +51,8 @@ def stain(width, height, colour="#2a1c10", strength=0.6, runs=False, seed=1, rou
         cover = (cloud * 1.6 - np.hypot(x, y) - 0.1) * 3 * (1 - np.maximum(abs(x), abs(y)) ** 6)
     blot = Image.new("RGBA", (256, 256), colour)
     blot.putalpha(Image.fromarray(np.uint8(cover.clip(0, 1) * strength * 255)))
-    panel((width, height), printed(blot, 0, rough), (0, -0.0004 - seed % 5 * 0.0001, 0), UPRIGHT)
+    material = printed(blot, 0, rough) if rough < 0.3 else dye(blot)
+    panel((width, height), material, (0, -0.0004 - seed % 5 * 0.0001, 0), UPRIGHT)
 
 
 @prop
