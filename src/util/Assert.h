@@ -15,7 +15,7 @@ public:
 
 /// Throws when the value is false, zero, not a number, an empty text or absent.
 template <typename Value>
-void Assert(const Value& value, const std::string& message = "") { // NOLINT(readability-identifier-naming)
+void Assert(const Value& value, const std::string& message = "") {
     bool holds = false;
     if constexpr (std::floating_point<Value>) {
         holds = value < 0 || value > 0;

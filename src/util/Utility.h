@@ -35,10 +35,11 @@ public:
             return;
         }
         if constexpr (sizeof...(Parameters) <= sizeof...(Arguments)) {
-            [&]<std::size_t... Index>(std::index_sequence<Index...>, [[maybe_unused]] auto given) {
-                callback(std::get<Index>(std::move(given))...);
+            using Given = std::tuple<Arguments&&...>;
+            [&]<std::size_t... Index>(std::index_sequence<Index...>, [[maybe_unused]] Given given) {
+                callback(std::forward<std::tuple_element_t<Index, Given>>(std::get<Index>(given))...);
             }
-            (std::index_sequence_for<Parameters...>(), std::forward_as_tuple(std::forward<Arguments>(arguments)...));
+            (std::index_sequence_for<Parameters...>(), Given(std::forward<Arguments>(arguments)...));
         } else {
             using Missing = std::tuple_element_t<sizeof...(Arguments), std::tuple<Parameters...>>;
             execute(callback, std::forward<Arguments>(arguments)..., std::remove_cvref_t<Missing>());
