@@ -29,7 +29,7 @@ def parse_arguments():
     parser.add_argument("scenes", nargs="*", help="documents such as Room1Main; all of the room's if none is named")
     parser.add_argument("--only", nargs="+", metavar="OBJECT", help="only these pictures, such as background")
     parser.add_argument("--draft", action="store_true", help="small and quick, into build/art/drafts")
-    return parser.parse_args(sys.argv[sys.argv.index("--") + 1 :])
+    return parser.parse_intermixed_args(sys.argv[sys.argv.index("--") + 1 :])
 
 
 class Progress:
