@@ -18,7 +18,7 @@ from kit.surfaces import concrete
 
 from .hardware import corner_screws, hinge, keyhole, lever_handle, pull_handle, riveted_border, rivets
 
-DOOR_PAINT = paint("#4c5c64", 0.45)
+DOOR_PAINT = paint("#5c7078", 0.45)
 VENT_PAINT = paint("#a8aca4", 0.5, size=0.3)
 DARKNESS = plastic("#030304", 1)
 

@@ -6,7 +6,7 @@ Both are centred on their origin with their back at y = 0. Shoot them `head_on` 
 from math import cos, sin
 
 from kit.drawing import SANS, Drawing, gradient, halo
-from kit.materials import metal, plastic, printed, screen
+from kit.materials import cloth, metal, printed, screen
 from kit.palette import BLACK, BRASS, STEEL
 from kit.shapes import box, cut, lathe, lettering, panel, sheet, slab
 from kit.stage import UPRIGHT, hide, prop, show, thing
@@ -134,7 +134,7 @@ def keypad(slots=0, pitch=0.03, plate=STEEL, keys=None, ink=emblems.INK, light="
         with thing(f"key{index + 1}", ((index % 3 - 1) * pitch, -depth, (1 - index // 3) * pitch)):
             for side, height, material in (0.92, 0.02, BLACK), (0.82, 0.2, caps):
                 _key_cap(pitch * side, pitch * height, material, round_keys)
-            lettering(str(index + 1), pitch * 0.72, plastic(ink, 0.7), (0, -pitch * 0.203, 0), UPRIGHT)
+            lettering(str(index + 1), pitch * 0.72, cloth(ink), (0, -pitch * 0.203, 0), UPRIGHT)
     if slots:
         with thing(at=(0, -depth, pitch * 2.35)):
             _display(slots, pitch, light)

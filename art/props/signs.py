@@ -7,9 +7,9 @@ import random
 
 import numpy as np
 from PIL import Image
+from scipy import ndimage
 
 from kit.drawing import Drawing
-from kit.grain import fractal
 from kit.materials import dye, plastic, printed
 from kit.palette import ENAMEL, GLASS, OAK
 from kit.shapes import ball, box, folds, panel, sheet
@@ -19,6 +19,7 @@ from . import emblems
 from .hardware import corner_screws
 
 FLAT = (-90, 0, 0)
+WET = 0.3
 
 
 def _height(drawing, width):
@@ -38,20 +39,25 @@ def stencilled(text, height=0.2, colour="#1c1a18", worn=0.5):
     decal(d, height * d.width / 70, worn, lift=0.0016)
 
 
+def _blots(seed, size):
+    field = ndimage.gaussian_filter(np.random.default_rng(seed).normal(size=(256, 256)), size)
+    return (field - field.mean()) / field.std()
+
+
 @prop
 def stain(width, height, colour="#2a1c10", strength=0.6, runs=False, seed=1, rough=0.6):
-    """A blot of damp, soot or oil; with `runs`, streaks that start at its top edge. A low `rough` is wet."""
+    """A blot of damp, soot or oil; with `runs`, streaks that start at its top edge. `rough` below WET shines."""
     y, x = np.mgrid[-1:1:256j, -1:1:256j]
-    cloud = fractal(seed, 0.6, 4, (256, 256))
+    cloud = _blots(seed, 16) * 0.1 + _blots(seed + 1, 5) * 0.035 + _blots(seed + 2, 1.5) * 0.012 + 0.5
     if runs:
-        lengths = fractal(seed + 1, 0.8, 9, (256, 256))[0]
+        lengths = (_blots(seed, 9) + _blots(seed + 3, 2.5) * 0.8)[0]
         lengths = (lengths - lengths.min()) / np.ptp(lengths) * 1.9 * (1 - x * x) + 1e-3
-        cover = (1 - (y + 1) / lengths).clip(0, 1) * ((y + 1) * 14).clip(0, 1) * (0.6 + cloud)
+        cover = (1 - (y + 1) / lengths).clip(0, 1) * ((y + 1) * 10).clip(0, 1) * (0.5 + cloud) * (1 - x**4)
     else:
         cover = (cloud * 1.6 - np.hypot(x, y) - 0.1) * 3 * (1 - np.maximum(abs(x), abs(y)) ** 6)
     blot = Image.new("RGBA", (256, 256), colour)
     blot.putalpha(Image.fromarray(np.uint8(cover.clip(0, 1) * strength * 255)))
-    material = printed(blot, 0, rough) if rough < 0.3 else dye(blot)
+    material = printed(blot, 0, rough) if rough < WET else dye(blot)
     panel((width, height), material, (0, -0.0004 - seed % 5 * 0.0001, 0), UPRIGHT)
 
 

@@ -5,9 +5,9 @@ import random
 import numpy as np
 
 from kit.drawing import Drawing, halo
-from kit.materials import glow, paint, screen
+from kit.materials import glow, haze, paint, screen
 from kit.palette import IRON
-from kit.shapes import arc, block, box, cylinder, lathe, panel, rod, shadowless, slab, tubes
+from kit.shapes import arc, ball, block, box, cylinder, lathe, panel, rod, shadowless, slab, tubes
 from kit.stage import ALONG_X, HERE, aim, prop, thing
 from kit.surfaces import masonry
 
@@ -22,13 +22,15 @@ LAMPLIGHT = "#ffc070"
 @prop
 def moon(radius=3.0, seen_from=HERE, towards=(0, 100, 40), colour="#e8f0ff"):
     """The full moon in its halo, standing at the point `towards`. It lights nothing: add a `sun_lamp`."""
-    d = Drawing(400, 400)
-    d.circle(200, 200, 200, halo((200, 200), 200, *(colour + alpha for alpha in ("70", "40", "1a", "0c", "04", "00"))))
     face = Drawing(100, 100, density=3)
     face.circle(50, 50, 49, colour)
-    face.mottle("#7c88a4", 0.75, 4, seed=5)
-    d.paste(face, 155, 155, 90, 90)
-    shadowless(panel((radius * 9, radius * 9), screen(d, 1.5), towards, aim(seen_from, towards)))
+    for x, y, size in (34, 32, 17), (58, 28, 13), (68, 46, 14), (26, 56, 16), (44, 66, 12), (80, 38, 7):
+        face.circle(x, y, size, halo((x, y), size, "#66749490", "#66749470", "#66749400"))
+    face.mottle("#7c88a4", 0.25, 4, seed=5)
+    with thing(at=towards, turn=aim(seen_from, towards), scale=radius):
+        shadowless(panel((2, 2), screen(face, 1.4)))
+        for size, strength in (2, 0.1), (4, 0.03), (8, 0.012):
+            shadowless(ball(size, haze(colour, strength, fade=0), (0, 0, -size)))
 
 
 @prop
