@@ -1,5 +1,7 @@
 // The desktop game: a host, with the game's root object on its stage.
 
+#include "menu/Main.h"
+
 #include "host/DesktopHost.h"
 #include "runtime/Log.h"
 
@@ -9,6 +11,8 @@ int main() {
     using namespace quorvane;
     try {
         DesktopHost host;
+        Main game;
+        Runtime::stage().addChild(game);
         host.run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
