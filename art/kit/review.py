@@ -42,7 +42,7 @@ def _with_areas(shot, picture):
     for name, entry in shot.layout.items():
         if "polygon" in entry:
             pen.polygon([(x * scale, y * scale) for x, y in entry["polygon"]], outline="#30ffb0")
-        elif name not in shot.beneath:
+        elif "rect" in entry and name not in shot.beneath:
             outline(rect := Rect(*entry["rect"]), "#ffd040")
             _labelled(picture, name.removesuffix("_area"), (rect.x * scale + 2, rect.y * scale), "#ffd040")
     return picture

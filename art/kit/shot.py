@@ -93,6 +93,10 @@ class Shot:
         self.layout[name] = {"rect": _figures(rect)} | ({"pivot": _figures(pivot)} if pivot else {})
         return rect
 
+    def anchor(self, name, point):
+        """Puts a container's origin at a point, for the game to move it by."""
+        self.layout[name] = {"at": _figures(point)}
+
     def area(self, name, *targets, state=(), margin=4, least=THUMB):
         """The hit area of the object `name`, which is returned.
 
@@ -125,8 +129,8 @@ class Shot:
             self.layout[name], self._stamps[name] = self._old_layout[name], self._old_stamps.get(name)
         return False
 
-    def _save(self, name, colours, opacity, region, pivot=None, lossless=False):
-        crop = extent(opacity)
+    def _save(self, name, colours, opacity, region, pivot=None, lossless=False, cropped=True):
+        crop = extent(opacity) if cropped else Rect(0, 0, region.w, region.h)
         if crop is None:
             raise ValueError(f"{self.document}: {name} shows nothing")
         window = np.s_[crop.y : crop.bottom, crop.x : crop.right]
@@ -190,11 +194,12 @@ class Shot:
             frame.crop(region).light[:] = exposure.light
         return exposure, self._develop(frame.light, region)
 
-    def cutout(self, name, thing, *changes, pivot=None, shadow=0, drop=0, occluded=False):
+    def cutout(self, name, thing, *changes, pivot=None, shadow=0, drop=0, occluded=False, cropped=True):
         """A thing alone on a clear ground, lit by the set: for what turns, moves, repeats or floats over a scene.
 
         `pivot` is the thing or point that it turns about. `shadow` is the blur, and `drop` the offset, of a shadow
-        under it in units. If `occluded`, what stands in front of it is cut away.
+        under it in units. If `occluded`, what stands in front of it is cut away. Unless `cropped`, the picture fills
+        the camera's canvas.
         """
         centre = self.point(pivot, *changes) if pivot is not None else None
         self._arrange([*changes, show(thing)])
@@ -203,6 +208,7 @@ class Shot:
         if not self._needed(name, stamp):
             return
         region = self._camera.to_pixels(Rect.around(self._points(thing)).grown(3 + 3 * shadow + drop))
+        region = region if cropped else self._camera.pixels
         others = set(STAGE.root.shapes()) - set(STAGE.find(thing).shapes())
         for part in others:
             assign(part, is_holdout=occluded, visible_camera=occluded)
@@ -215,7 +221,7 @@ class Shot:
         if shadow:
             density = self._camera.density
             colours, opacity = darkroom.with_shadow(colours, opacity, shadow * density, drop * density)
-        self._save(name, colours, opacity, region, centre, lossless=True)
+        self._save(name, colours, opacity, region, centre, lossless=True, cropped=cropped)
 
     def drawn(self, name, drawing, rect, pivot=None):
         """A Drawing or a PIL picture, stretched over a Rect."""
