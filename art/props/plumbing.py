@@ -50,8 +50,8 @@ def toilet(material=PORCELAIN, seat=None, water="#27382f"):
     bowl = [(0.14, 0.4), (0.145, 0.35), (0.1, 0.24), (0, 0.2)]
     lathe(foot + bowl, material, (0, -0.45, 0), scale=(1, 1.25, 1), bend=0.02, square=2.3)
     cylinder(0.11, 0.002, liquid(water), (0, -0.45, 0.27), scale=(1, 1.25, 1), bevel=0)
-    block((-0.1, 0.1), (-0.38, -0.06), (0, 0.38), material, 0.04)
-    block((-0.15, 0.15), (-0.28, -0.02), (0.33, 0.44), material, 0.025)
+    block((-0.1, 0.1), (-0.38, -0.06), (0, 0.26), material, 0.04)
+    block((-0.15, 0.15), (-0.26, -0.02), (0.25, 0.44), material, 0.025)
     for side in -1, 1:
         bolt(0.009, at=(side * 0.1, -0.26, 0.05), turn=side * 90)
     with thing("seat", (0, -0.24, 0.415)):
