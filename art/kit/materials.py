@@ -160,7 +160,7 @@ def screen(drawing, strength=1.0):
 
 
 def dye(drawing):
-    """A drawing that darkens what lies behind it: damp, soot, oil. Half-clear ink is grainy with `printed`, not here."""
+    """A drawing that darkens what lies behind it: damp, soot, oil. Unlike `printed`, it keeps thin ink smooth."""
     s = Shader()
     ink, opacity = s.picture(drawing)
     # Light passes it twice, on the way in and on the way out.
