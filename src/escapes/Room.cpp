@@ -12,7 +12,6 @@
 #include "runtime/events/CallbackScope.h"
 #include "util/Assert.h"
 #include "util/animation/Transition.h"
-#include "util/packageFormats/IPackage.h"
 
 #include <cmath>
 

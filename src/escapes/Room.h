@@ -17,6 +17,7 @@
 #include "export/IDocument.h"
 #include "runtime/Log.h"
 #include "util/Utility.h"
+#include "util/packageFormats/IPackage.h"
 
 #include <concepts>
 #include <deque>
@@ -29,7 +30,6 @@
 
 namespace quorvane {
 
-class IPackage;
 class LevelNumber;
 class Skin;
 class SoundLogs;

@@ -4,7 +4,6 @@
 #include "escapes/Room.h"
 #include "escapes/Skin.h"
 #include "runtime/ClassRegistry.h"
-#include "util/packageFormats/IPackage.h"
 
 #include <functional>
 #include <memory>
