@@ -14,6 +14,7 @@ pkg_check_modules(YamlCpp REQUIRED IMPORTED_TARGET yaml-cpp)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 
 if(DUNMARROW_TESTS)
+    find_package(benchmark REQUIRED)
     find_package(GTest REQUIRED)
     pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()

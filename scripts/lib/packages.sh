@@ -12,7 +12,7 @@ BUILD_PACKAGES=(
 # shellcheck disable=SC2034
 TEST_PACKAGES=(
     black clang-format clang-tidy flake8 git python3 shellcheck
-    libcpp-httplib-dev libgmock-dev libgtest-dev
+    libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev
     xauth xdotool xvfb
 )
 
