@@ -75,6 +75,13 @@ def difference(before, after, solid, density):
     return (before + change / opacity[..., None]).clip(0, 255), np.maximum(veil * keep, core)
 
 
+def brightening(before, after, density):
+    """The levels to add to the developed `before` to get `after`, without the grain by which the two differ."""
+    change = after - before
+    noticeable = ndimage.gaussian_filter(change, (2 * density, 2 * density, 0)).max(2, keepdims=True)
+    return change.clip(0) * np.clip(noticeable / 4 - 0.25, 0, 1)
+
+
 def with_shadow(colours, opacity, blur, drop=0):
     """Lays a soft black shadow under a cut-out. Only one without a `drop` still looks right when it is turned."""
     shadow = np.clip(ndimage.shift(ndimage.gaussian_filter(opacity, blur), (drop, 0), order=1) * 1.1, 0, 0.7)

@@ -2,7 +2,7 @@
 
 import re
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFont
 
 from .paths import work_folder
 from .rect import BUTTONS, SAFE_VIEW, SCENE, SLOT, Rect
@@ -22,7 +22,11 @@ def _compose(shot, names, view, width):
         if picture and name in shot.layout:
             place = Rect(*(v * scale for v in Rect(*shot.layout[name]["rect"]).shifted(-view.x, -view.y))).whole()
             picture = picture.resize((max(1, place.w), max(1, place.h)), Image.LANCZOS)
-            canvas.paste(picture, place[:2], picture)
+            if name in shot.additive:
+                picture = ImageChops.add(
+                    canvas.crop((place.x, place.y, place.right, place.bottom)), picture.convert(canvas.mode)
+                )
+            canvas.paste(picture, place[:2], picture.convert("RGBA"))
     return canvas.convert("RGB")
 
 

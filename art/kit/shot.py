@@ -31,7 +31,7 @@ class Shot:
 
     def __init__(self, document, stage_set, album, quality, wanted, report):
         self.document, self.album = document, album
-        self.layout, self.beneath, self.sources = {}, {}, {}
+        self.layout, self.beneath, self.sources, self.additive = {}, {}, {}, set()
         self._set, self._quality, self._wanted, self._report = stage_set, quality, wanted, report
         self._old_layout, self._old_stamps = album.read("layout", document), album.read("stamps", document)
         self._stamps, self._states = {}, {}
@@ -183,6 +183,18 @@ class Shot:
             opaque |= darkroom.hull((outline - self._camera.canvas[:2]) * density - region[:2], opaque.shape)
         colours, opacity = darkroom.difference(old_levels, new_levels, opaque, density)
         self._save(name, colours, opacity * fade, region)
+
+    def added_light(self, name, *changes):
+        """What `changes` add to the background's brightness, on black: for an object that is blended with "add"."""
+        self._arrange(changes)
+        self.beneath[name] = []
+        self.additive.add(name)
+        if not self._needed(name, fingerprint(self._camera, self._quality)):
+            return
+        region = self._camera.pixels
+        (_, before), (_, after) = (self._view(state, region) for state in ((), changes))
+        self.album.save(f"{self.document}_{name}", darkroom.brightening(before, after, self._camera.density))
+        self.place(name, self._camera.canvas)
 
     def _view(self, changes, region):
         """The exposure of a region in some state, and how it looks when developed as part of the whole frame."""

@@ -98,7 +98,7 @@ def wooden_door(width=0.9, height=2.05, material=None, frame=OAK, hinged=-1, ope
             for side in -1, 1:
                 block((side * 0.08, side * (x - 0.155)), (0.005, 0.04), (low + 0.035, high - 0.035), material, 0.011)
         for z in 0.25, height - 0.25:
-            hinge(0.09, handle, at=(hinged * x, -0.002, z))
+            hinge(0.09, handle or IRON, at=(hinged * x, -0.002, z))
         if handle:
             lever_handle(handle, hinged, at=(-hinged * (x - 0.06), 0, 1.02))
 
