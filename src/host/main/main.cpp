@@ -2,6 +2,7 @@
 
 #include "menu/Main.h"
 
+#include "game/Levels.h"
 #include "host/DesktopHost.h"
 #include "runtime/Log.h"
 
@@ -11,6 +12,7 @@ int main() {
     using namespace quorvane;
     try {
         DesktopHost host;
+        registerLevels();
         Main game;
         Runtime::stage().addChild(game);
         host.run();

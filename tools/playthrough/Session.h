@@ -1,0 +1,48 @@
+// One run of the whole application on a driven clock, played through the stage's pointer as a person would play it.
+#pragma once
+
+#include "menu/Main.h"
+#include "playthrough/Performance.h"
+#include "runtime/time/DrivenClock.h"
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace quorvane::playthrough {
+
+class Session {
+public:
+    /// Starts the game on the current runtime, and waits for the main menu.
+    explicit Session(DrivenClock& clock);
+
+    /// The level on the screen. Throws `std::runtime_error` when there is none.
+    Room& room() const;
+    /// The frontmost visible object of that name, or null.
+    DisplayObject* find(const std::string& name) const;
+
+    /// Taps a button of the menus, and waits for whatever follows.
+    void press(const std::string& button);
+    /// Goes straight to the start of a level.
+    void enter(int level);
+    /// Does nothing unless the rating prompt is open.
+    void declineRating();
+    /// Makes one input of a script, with the rating prompt out of the way.
+    void tap(InteractiveObject& target);
+    void wait(double seconds) { _clock.advance(seconds); }
+    /// Lets the animations and pauses of the last input run out.
+    void settle();
+    void play(const Script& script);
+
+    /// The objects that offered a finger no room, a line for each. They were tapped by name instead.
+    const std::set<std::string>& layoutProblems() const { return _layoutProblems; }
+
+private:
+    void tapWithin(InteractiveObject& target, const Rectangle& view, double unit, const std::string& label);
+
+    DrivenClock& _clock;
+    Main _main;
+    std::set<std::string> _layoutProblems;
+};
+
+} // namespace quorvane::playthrough
