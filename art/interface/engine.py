@@ -30,7 +30,7 @@ def glow_along_edge(rect):
 def inventory(shot):
     slot_ys = [COLUMN.centre[1] - FIRST_SLOT.centre[1] - slot * FIRST_SLOT.h for slot in range(SLOT_COUNT)]
     column = partial(steelwork.inventory_column, COLUMN.w, COLUMN.h, HOLLOW, slot_ys)
-    photograph_piece(shot, "background12", COLUMN, column, density=2.5, light=0.75)
+    photograph_piece(shot, "background12", COLUMN, column, density=2.5, light=0.95, sheen=0.25)
 
     last = (SLOT_COUNT - 1) * FIRST_SLOT.h
     behind, over = Rect(0, 117 + last, 100, 88), Rect(1, 118 + last, 98, 86)

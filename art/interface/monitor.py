@@ -7,7 +7,7 @@ from kit.shapes import ball, block, box, chamber, cut, cylinder, rounded, sheet,
 from kit.stage import UPRIGHT, air, point_lamp, spot_lamp, thing
 from kit.surfaces import concrete, painted_blocks
 
-CASE = paint("#5c6462", 0.5, rough=0.4, size=0.5)
+CASE = paint("#78807a", 0.5, rough=0.4, size=0.5)
 SHELF = 1.2
 
 
@@ -54,13 +54,13 @@ def _guard_post():
     box((0.13, 0.06, 0.17), ZINC, (0.8, -0.03, 1.55), bevel=0.008)
     tube([(0.8, -0.02, 1.6), (0.8, -0.02, 2.8)], 0.012, ZINC)
     tube([(0.8, -0.03, 1.48), (0.79, -0.04, 1.08), (0.6, -0.04, 1.04), (0.3, -0.1, 1.35)], 0.007, RUBBER, bend=0.2)
-    spot_lamp("#ffc890", 75, (-0.55, -0.85, 2.6), (-0.1, -0.1, 1.35), angle=62, blend=0.9, radius=0.08)
+    spot_lamp("#ffc890", 150, (-0.8, -1.45, 2.55), (-0.1, -0.1, 1.3), angle=58, blend=0.9, radius=0.08)
     point_lamp("#58ffb8", 1.2, (-0.05, -0.75, 1.42), radius=0.15)
-    point_lamp("#6088ff", 16, (1.7, -1.3, 1.3), radius=0.3)
-    air(fill="#141c2c")
+    point_lamp("#7c9cf0", 22, (1.7, -1.3, 1.3), radius=0.3)
+    air(fill="#202838")
 
 
 def monitor_picture(shot, name, canvas):
     shot.use(_guard_post)
-    shot.camera((0, -2.25, 1.45), (0, 0, 1.35), lens=39, canvas=canvas)
+    shot.camera((0, -2.25, 1.45), (0, 0, 1.34), lens=35, canvas=canvas)
     shot.background(name)

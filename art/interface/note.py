@@ -25,7 +25,7 @@ def _torn_outline(width, height):
 def _page(width, height):
     page = Drawing(width, height, density=3)
     page.polygon(_torn_outline(width, height), "#e6d8b4")
-    page.mottle("#b08c54", 0.3, seed=3)
+    page.mottle("#b08c54", 0.16, seed=3)
     page.line([(46, 4), (46, height - 16)], "#b4584850", 1.4)
     page.circle(width - 92, height - 82, 50, line="#8a5a2830", width=5, start=20, end=320)
     page.circle(width - 91, height - 83, 46, line="#8a5a281c", width=2)
@@ -48,7 +48,7 @@ def _page(width, height):
 def _creases(x, y):
     """Flat facets that meet in sharp lines, as in paper that was balled up and smoothed out again."""
     height = 0
-    for size, depth in (170, 13), (64, 3.6), (27, 0.9):
+    for size, depth in (150, 24), (60, 8), (24, 2):
         nearest, next_nearest = noise.voronoi(Vector((x / size, y / size, size)))[0][:2]
         height += depth * (next_nearest - nearest)
     return height
@@ -57,13 +57,13 @@ def _creases(x, y):
 def crumpled_note(width, height):
     def point(u, v):
         x, y = (u - 0.5) * width, (v - 0.5) * height
-        return at(x + _creases(x + 900, y) * 0.5, y + _creases(x, y + 900) * 0.5 - 2, _creases(x, y))
+        return at(x + _creases(x + 900, y) * 0.3, y + _creases(x, y + 900) * 0.3 - 2, _creases(x, y))
 
-    sheet(point, printed(_page(width, height), age=0.5, rough=0.85), turn=-1, steps=(width // 2, height // 2))
+    sheet(point, printed(_page(width, height), age=0.3, rough=0.85), turn=-1, steps=(width // 2, height // 2))
 
     tape = Drawing(96, 30)
     zigzag = [(2 + 4 * (step % 2), 5 * step) for step in range(7)]
     tape.polygon(zigzag + [(96 - x, 30 - y) for x, y in zigzag], "#b89858")
     for side in -1, 1:
-        corner = at(side * (width / 2 - 26), height / 2 - 22 - 5 * side, 14)
+        corner = at(side * (width / 2 - 26), height / 2 - 22 - 5 * side, 24)
         panel((96 * MM, 30 * MM), printed(tape, age=0.9, rough=0.5), corner, turn=-38 * side, crumple=1.5 * MM)

@@ -24,7 +24,7 @@ BACKDROP = Rect(-92, -30, 1320, 780)
 DIMMER = BACKDROP.grown(2000)
 SMALL, LARGE, POPUP = (280, 72), (320, 96), (520, 392)
 SHADOW, SHADOW_ROOM = 4, 16
-TICK_X, SOCKET = 90, 42
+TICK_X, SOCKET = 84, 42
 
 
 def steel(shot, name, rect, build, **settings):
@@ -103,8 +103,8 @@ def menu_pictures(shot):
 def more_games(shot):
     shot.place("background", BACKDROP)
     panel(shot, Rect.centred((MIDDLE, 310), *POPUP))
-    line(shot, "title", 166)
-    icon = Rect.centred((MIDDLE, 336), 256, 256)
+    line(shot, "title", 161)
+    icon = Rect.centred((MIDDLE, 331), 256, 256)
     frame = icon.grown(13)
     steel(shot, "featuredGameButton_background", frame, partial(steelwork.picture_frame, frame.w, frame.h, icon.w))
     plain(shot, "featuredGameButton_icon", icon, "#101318")
@@ -131,8 +131,10 @@ def options(shot):
 def help_screen(shot):
     shot.place("background", BACKDROP)
     page = Rect.centred((MIDDLE, 314), 620, 384)
-    photograph_piece(shot, "papyrus", page.grown(34), partial(crumpled_note, 620, 384), 6, density=2, light=0.8)
-    shot.place("help", Rect.centred((MIDDLE + 8, 314), 500, 280))
+    photograph_piece(
+        shot, "papyrus", page.grown(34), partial(crumpled_note, 620, 384), 6, density=2, light=0.95, sheen=0.45
+    )
+    shot.place("help", Rect.centred((MIDDLE + 8, 314), 440, 280))
     button(shot, "backButton", (LEFT, BOTTOM_ROW))
     button(shot, "walkthroughsButton", (RIGHT, BOTTOM_ROW))
 

@@ -9,14 +9,15 @@ from kit.stage import thing
 
 from .bench import MM
 
-RIM = paint("#7c838c", 0.55, "#5c3420", rough=0.36, metal=0.8, dirt=0.9, size=0.3)
+RIM = paint("#8c9294", 0.3, "#34261c", rough=0.36, metal=0.8, dirt=1, size=0.3)
+UPRIGHT_STEEL = paint("#565e60", 0.5, "#3c2a1e", rough=0.45, metal=0.5, dirt=1, size=0.35)
 RIVET = metal("#b4b8bc", 0.3, rust=0.4, size=0.06)
 BRASS = metal("#f0b860", 0.34, rust=0.1, size=0.15)
-SLATE_FACE = paint("#283442", 0.36, "#4a3022", rough=0.48, dirt=0.9, size=0.36)
+SLATE_FACE = paint("#25343c", 0.36, "#4a3022", rough=0.48, dirt=0.9, size=0.36)
 RED_FACE = paint("#621a12", 0.36, "#2c2220", rough=0.46, dirt=0.9, size=0.36)
 DARK_FACE = paint("#1c2428", 0.4, "#3a281e", rough=0.58, dirt=0.95, size=0.75)
 HOLLOW = paint("#101318", 0, rough=0.7)
-SLOT_FLOOR = paint("#39424e", 0.25, "#38302c", rough=0.6, dirt=0.8, size=0.25)
+SLOT_FLOOR = paint("#364048", 0.25, "#38302c", rough=0.6, dirt=0.8, size=0.25)
 ENAMEL_GREEN = paint("#78d048", 0.1, rough=0.25, dirt=0.2, size=0.2)
 
 RIM_TOP = 7
@@ -43,7 +44,7 @@ def rivet(x, y, top, radius=4):
     ball(np.multiply((1, 1, 0.7), radius * MM), RIVET, at(x, y, top))
     stain = Drawing(32, 64)
     with stain.at(16, 26, scale=(1, 2)):
-        stain.circle(0, 0, 13, halo((0, -2), 13, "#1c0e06f0", "#5a2c1290", "#5a2c1200"))
+        stain.circle(0, 0, 13, halo((0, -2), 13, "#140c06f0", "#3c241280", "#3c241200"))
     panel((radius * 4 * MM, radius * 7 * MM), printed(stain, rough=0.9), at(x, y - radius * 0.9, top + 0.1))
 
 
@@ -112,15 +113,22 @@ def diamond(radius):
     mesh(np.multiply(points, radius * MM), faces, paint("#78d4f4", 0, rough=0.2, metal=0.3, dirt=0), crease=5)
 
 
+def slot_edge(width, height, material):
+    edge = raised(oblong(width + 6, height + 6, 12), RIM_TOP, material, bevel=1.5, x=1)
+    cut(edge, raised(oblong(width - 1, height - 1, 9), 20, material, 0, x=1, bottom=-10))
+
+
 def inventory_column(width, height, slot_size, slot_ys):
     """A steel upright with a hollow for each item, and ventilation slits above them."""
-    upright = raised(oblong(width + 20, height + 20), RIM_TOP, RIM, bevel=2, x=10.5, bottom=-12)
+    upright = raised(oblong(width + 20, height + 20), RIM_TOP, UPRIGHT_STEEL, bevel=2, x=10, bottom=-12)
     hollows = [(oblong(*slot_size, 9), y) for y in slot_ys]
     hollows += [(oblong(50, 6, 3), slot_ys[0] + 60 + 13 * row) for row in range(6)]
-    cut(upright, *(raised(outline, 20, RIM, 0, x=1, y=y, bottom=-20) for outline, y in hollows))
+    cut(upright, *(raised(outline, 20, UPRIGHT_STEEL, 0, x=1, y=y, bottom=-20) for outline, y in hollows))
     raised(oblong(width + 20, height + 20), -12, HOLLOW, bevel=0, bottom=-14)
     for y in slot_ys:
         raised(oblong(slot_size[0] + 2, slot_size[1] + 2), -3, SLOT_FLOOR, bevel=0, x=1, y=y)
+        with thing(at=at(0, y, 2.5)):
+            slot_edge(*slot_size, RIM)
     for y in slot_ys[0] + 58, slot_ys[0] + 127, slot_ys[-1] - 56, slot_ys[-1] - 122:
         for x in -36, 38:
             rivet(x, y, RIM_TOP, 4.5)
@@ -128,10 +136,9 @@ def inventory_column(width, height, slot_size, slot_ys):
 
 def lit_slot(width, height):
     """The hollow of the selected item: a brass edge round warm light."""
-    edge = raised(oblong(width + 7, height + 7, 12), RIM_TOP, BRASS, bevel=1.4, x=1)
-    cut(edge, raised(oblong(width - 1, height - 1, 9), 20, BRASS, 0, x=1, bottom=-10))
+    slot_edge(width, height, BRASS)
     light = Drawing(width, height)
-    light.rectangle(0, 0, width, height, halo((width / 2, height / 2), width * 0.62, "#c88a38", "#7c4818", "#38200e"))
+    light.rectangle(0, 0, width, height, halo((width / 2, height / 2), width * 0.62, "#9c7840", "#74502a", "#3c2814"))
     panel(((width + 1) * MM, (height + 1) * MM), screen(light), at(1, 0))
 
 
