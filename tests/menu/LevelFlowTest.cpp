@@ -125,6 +125,10 @@ TEST_F(Playing, TheReplayIsKeptUnlessTheFinishHasReachedTheDevice) {
     leaveByTheDoor();
     EXPECT_EQ(level().roomNumber(), 2);
     EXPECT_EQ(device.records.stored, stored);
+
+    leaveByTheDoor();
+    EXPECT_THAT(openViews(), ElementsAre("FinishScreen"));
+    EXPECT_EQ(device.records.stored, stored);
 }
 
 TEST_F(Playing, EachRatingRequestOpensAPromptThatShieldsTheLevel) {
