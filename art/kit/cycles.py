@@ -76,6 +76,8 @@ def _prepare(scene):
     configure(scene.render, engine="CYCLES", use_persistent_data=True, use_border=True, use_crop_to_border=True)
     configure(scene.cycles, use_denoising=False, use_adaptive_sampling=False, filter_width=1.35)
     configure(scene.cycles, max_bounces=3, diffuse_bounces=2, glossy_bounces=2, transparent_max_bounces=24)
+    # Otherwise rays are dropped at random in glass and mist, which speckles them.
+    configure(scene.cycles, min_transparent_bounces=12)
     configure(scene.cycles, sample_clamp_indirect=2.5, caustics_reflective=False, caustics_refractive=False)
     # Mist is depth, but anti-aliased.
     configure(scene.world.mist_settings, start=0, depth=FARTHEST, falloff="LINEAR")
