@@ -73,7 +73,7 @@ def make(room, document, arguments, progress):
 
 def main():
     arguments = parse_arguments()
-    os.nice(3 if arguments.draft else 8)
+    os.nice(0 if arguments.draft else 3)
     chosen = chosen_scenes(arguments)
     progress = Progress(sum(map(len, chosen.values())))
     for room, documents in chosen.items():

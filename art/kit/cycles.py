@@ -29,8 +29,8 @@ class Quality:
     samples: int
 
 
-DRAFT = Quality(0.5, 5)
-FULL = Quality(1, 12)
+DRAFT = Quality(0.5, 4)
+FULL = Quality(1, 8)
 
 
 @dataclass
