@@ -18,8 +18,8 @@ DisplayObject* findFrontmost(DisplayObject& root, const std::string& name) {
         return nullptr;
     }
     const auto children = root.children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (DisplayObject* found = findFrontmost(**child, name)) {
+    for (std::size_t index = children.size(); index-- > 0;) {
+        if (DisplayObject* found = findFrontmost(*children[index], name)) {
             return found;
         }
     }

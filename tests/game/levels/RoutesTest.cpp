@@ -36,26 +36,21 @@ std::string nameOf(const testing::TestParamInfo<LevelRoute>& info) {
 class EveryRoute : public LevelTest, public testing::WithParamInterface<LevelRoute> {};
 
 TEST_P(EveryRoute, FinishesTheLevelAndEachQuestWhereItSays) {
-    const auto& [level, route] = GetParam();
+    const int level = GetParam().level;
+    const Route& route = GetParam().route;
     start(level);
     std::vector<unsigned> expected = openQuests();
 
-    perform(route.script, *room,
-            {
-                .tap =
-                    [&](InteractiveObject& target) {
-                        EXPECT_EQ(openQuests(), expected) << "before " << scene() << "." << target.name();
-                        EXPECT_EQ(timesFinished, 0);
-                        sendTap(target);
-                    },
-                .pause = [&] { settle(); },
-                .questDone =
-                    [&](unsigned quest) {
-                        EXPECT_TRUE(route.name != "walkthrough" || quest == expected.front())
-                            << "quest " << quest << " is early";
-                        std::erase(expected, quest);
-                    },
-            });
+    const auto tap = [&](InteractiveObject& target) {
+        EXPECT_EQ(openQuests(), expected) << "before " << scene() << "." << target.name();
+        EXPECT_EQ(timesFinished, 0);
+        sendTap(target);
+    };
+    const auto questDone = [&](unsigned quest) {
+        EXPECT_TRUE(route.name != "walkthrough" || quest == expected.front()) << "quest " << quest << " is early";
+        std::erase(expected, quest);
+    };
+    perform(route.script, *room, {.tap = tap, .pause = [&] { settle(); }, .questDone = questDone});
 
     EXPECT_EQ(timesFinished, 1);
     EXPECT_THAT(items(), IsEmpty());
@@ -91,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, Continuing, testing::ValuesIn(routesNamed({"wal
 TEST_F(LevelTest, EveryHiddenObjectIsShownOnSomeRoute) {
     std::set<std::string> hidden;
     std::set<std::string> seen;
-    const auto look = [&] {
+    const auto lookAndSettle = [&] {
         for (const auto& document : room->scenes()) {
             for (const InteractiveSprite* object : document->allObjects) {
                 // No route tries every state of every wheel.
@@ -100,14 +95,12 @@ TEST_F(LevelTest, EveryHiddenObjectIsShownOnSomeRoute) {
                 }
             }
         }
+        settle();
     };
     for (const auto& [level, route] : routesNamed({"otherWayRound", "mistakes"})) {
         start(level);
-        look();
-        perform(route.script, *room, {.pause = [&] {
-                    look();
-                    settle();
-                }});
+        lookAndSettle();
+        perform(route.script, *room, {.pause = lookAndSettle});
     }
 
     // Nor does any press every key of every phone.
