@@ -12,14 +12,13 @@ from .bench import photograph_piece
 from .catalogue import write_catalogue_icons
 from .monitor import monitor_picture
 from .note import crumpled_note
+from .paintings import BACKDROP
 from .pictograms import close_mark, square_button
 
 room = Room("screens")
 
 MIDDLE, LEFT, RIGHT = 568, 413, 723
 TOP_ROW, BOTTOM_ROW = 156, 564
-# Far enough for windows from 5:4 to 21:9.
-BACKDROP = Rect(-92, -30, 1320, 780)
 # A plain colour costs nothing to stretch over any window at all.
 DIMMER = BACKDROP.grown(2000)
 SMALL, LARGE, POPUP = (280, 72), (320, 96), (520, 392)
