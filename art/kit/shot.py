@@ -79,7 +79,7 @@ class Shot:
         """The rectangle around things, hidden or not, and points of the set, after the changes or pictures `state`."""
         names = [target for target in targets if isinstance(target, str)]
         self._arrange([*self._changes(_listed(state)), show(*names)])
-        points = [self._points(t) if t in names else self._camera.project([t]) for t in targets]
+        points = [self._points(t) if isinstance(t, str) else self._camera.project([t]) for t in targets]
         return Rect.around(np.vstack(points))
 
     def shift(self, source, target):
