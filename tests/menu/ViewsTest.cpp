@@ -191,7 +191,7 @@ TEST_F(Views, ADiamondFliesIntoTheCounterEvenWhenItInterruptsAnother) {
     inGameMenu.diamondAnimation(100, 100);
     advance(0.5);
     inGameMenu.diamondAnimation(500, 300);
-    EXPECT_EQ(diamond.globalBounds().center(), Point(500, 300));
+    EXPECT_EQ(diamond.globalBounds().center(), (Point{500, 300}));
     EXPECT_EQ(view.buttonDiamonds_shines_shine1.localToGlobal({}), shineCenter);
     advance(0.9);
     EXPECT_EQ(diamond.alpha(), 1);
