@@ -61,7 +61,7 @@ def skin(shot):
     paintings.portrait(shot, "ActorPortrait")
     photograph_piece(shot, "BackButton", Rect(0, 0, 82, 82), partial(square_button, back_arrow, 70), shadow=1.8)
     dialogue = partial(steelwork.strapped_panel, 624, 130, strap=9)
-    photograph_piece(shot, "DialogBackground", Rect(0, 0, 624, 130), dialogue, density=2.5)
+    photograph_piece(shot, "DialogBackground", Rect(0, 0, 624, 130), dialogue, density=2.5, sheen=0.35)
     ring = Drawing(48, 48)
     ring.circle(24, 24, 24, halo((24, 24), 24, "#ffd89000", "#ffd89020", "#ffe8b8", "#ffd89000"))
     shot.drawn("FocusPoint", ring, Rect(0, 0, 48, 48))

@@ -76,7 +76,8 @@ def badge(shot, name, frame, icon):
     shadow.rectangle(36, 46, frame.w + 8, frame.h + 4, "#000000", radius=14)
     shot.drawn(name + "_shadows", shadow.image().filter(ImageFilter.GaussianBlur(6)), frame.grown(40))
     window_y = frame.centre[1] - icon.centre[1]
-    steel(shot, name + "_background", frame, partial(steelwork.picture_frame, frame.w, frame.h, icon.w, window_y))
+    plate = partial(steelwork.picture_frame, frame.w, frame.h, icon.w, window_y)
+    steel(shot, name + "_background", frame, plate, sheen=0.35)
     plain(shot, name + "_icon", icon, "#101318")
     shot.place(name + "_outNow", Rect.between(icon.x + 4, frame.y + 6, icon.right - 4, icon.y - 4))
     shot.place(name + "_title", Rect(frame.x, frame.bottom + 2, frame.w, 46))
