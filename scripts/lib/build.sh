@@ -5,6 +5,13 @@
 build_preset() {
     local preset=$1
     shift
-    [[ -f "build/$preset/build.ninja" ]] || cmake --preset "$preset"
-    cmake --build --preset "$preset" "$@"
+    # Two entry points building one preset at once would trip over each other's files.
+    mkdir -p build
+    local lock
+    exec {lock}>"build/.$preset.lock"
+    flock "$lock"
+    local status=0
+    { [[ -f "build/$preset/build.ninja" ]] || cmake --preset "$preset"; } && cmake --build --preset "$preset" "$@" || status=$?
+    exec {lock}>&-
+    return "$status"
 }
