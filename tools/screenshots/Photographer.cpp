@@ -66,7 +66,11 @@ void Photographer::save(const Raster& photograph, const IDocument& scene, const 
     _seen.insert(appearance);
     const std::filesystem::path folder = _directory / ("room" + padded(roomNumberOf(scene.name()), 2));
     const std::filesystem::path path = folder / (scene.name() + "-" + padded(count(), 4) + "-" + caption + ".png");
-    std::filesystem::create_directories(folder);
+    savePicture(photograph, path);
+}
+
+void savePicture(const Raster& photograph, const std::filesystem::path& path) {
+    std::filesystem::create_directories(path.parent_path());
     if (!(std::ofstream(path, std::ios::binary) << toText(encodePng(photograph)) << std::flush)) {
         throw std::runtime_error("Cannot write " + path.string() + ".");
     }

@@ -35,4 +35,7 @@ private:
     std::set<std::string> _seen;
 };
 
+/// Writes a PNG file, making its folder first.
+void savePicture(const Raster& photograph, const std::filesystem::path& path);
+
 } // namespace quorvane::playthrough
