@@ -46,6 +46,13 @@ def inventory(shot):
     shot.drawn("foreground", outline, frame)
 
 
+@room.scene("SceneSurround")
+def surround(shot):
+    upright = Rect(0, 0, 60, 720)
+    build = partial(steelwork.plain_upright, upright.w, upright.h)
+    photograph_piece(shot, "upright", upright, build, density=2.5, light=0.7, sheen=0.2)
+
+
 @room.scene("LevelNumberView")
 def level_number(shot):
     plate = Rect(0, 0, 100, 40)

@@ -134,6 +134,14 @@ def inventory_column(width, height, slot_size, slot_ys):
             rivet(x, y, RIM_TOP, 4.5)
 
 
+def plain_upright(width, height):
+    """A bare riveted upright. Set side by side, they wall in a scene where a screen is wider than the scene."""
+    raised(oblong(width - 3, height + 20), RIM_TOP, UPRIGHT_STEEL, bevel=2.5, bottom=-12)
+    raised(oblong(width + 20, height + 20), -12, HOLLOW, bevel=0, bottom=-14)
+    for y in np.arange(-height / 2 + 45, height / 2 - 30, 126):
+        rivet(0, y, RIM_TOP, 4.5)
+
+
 def lit_slot(width, height):
     """The hollow of the selected item: a brass edge round warm light."""
     slot_edge(width, height, BRASS)

@@ -65,9 +65,14 @@ void makeTappable(Sprite& object, Size size) {
     object.graphics().fillRectangle({0, 0, size.width, size.height}, SLOT_COLOR, 0);
 }
 
-void fitScenes(DisplayObject& sceneStack) {
+/// What the scene view covers of the screen, and the scale at which it shows the scene.
+std::pair<Size, double> sceneView() {
     const Size view{screen().width - INVENTORY_WIDTH * GameSkin::calculateGeneralScale(), screen().height};
-    const double scale = std::min(view.width / Configuration::sceneWidth, view.height / Configuration::sceneHeight);
+    return {view, std::min(view.width / Configuration::sceneWidth, view.height / Configuration::sceneHeight)};
+}
+
+void fitScenes(DisplayObject& sceneStack) {
+    const auto [view, scale] = sceneView();
     const Size shown{view.width / scale, view.height / scale};
     sceneStack.setScale(scale);
     sceneStack.setScrollRect(Rectangle{(Configuration::contentWidth - shown.width) / 2,
@@ -147,6 +152,12 @@ GameSkin::GameSkin() : _pictures(std::make_unique<SkinPictures>()) {
 }
 
 GameSkin::~GameSkin() = default;
+
+Rectangle GameSkin::sceneContentBounds() {
+    const auto [view, scale] = sceneView();
+    const Size content{Configuration::contentWidth * scale, Configuration::contentHeight * scale};
+    return {(view.width - content.width) / 2, (view.height - content.height) / 2, content.width, content.height};
+}
 
 double GameSkin::calculateGeneralScale() {
     return std::min(screen().width / REFERENCE_SCREEN.width, screen().height / REFERENCE_SCREEN.height);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "escapes/Skin.h"
+#include "runtime/Geometry.h"
 
 #include <map>
 #include <memory>
@@ -20,6 +21,9 @@ public:
 
     /// Pixels to the unit, for everything but the scene.
     static double calculateGeneralScale();
+    /// Where a whole scene, beyond the part that the scene view shows, would lie on the screen. A very wide screen
+    /// shows all of its width and more.
+    static Rectangle sceneContentBounds();
 
 private:
     void registerActorHooks();

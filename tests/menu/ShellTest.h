@@ -44,7 +44,7 @@ protected:
     /// The names of the open views' documents, from the back.
     std::vector<std::string> openViews() const;
     /// Both throw when no level is on the screen.
-    LittleLevel& level() const { return dynamic_cast<LittleLevel&>(*children(menu->viewGame()).at(0)); }
+    LittleLevel& level() const { return dynamic_cast<LittleLevel&>(*menu->viewGame().childByName("#room")); }
     OverlayView& overlay() const { return dynamic_cast<OverlayView&>(*level().childByName("OverlayView")); }
     long clicksHeard() const { return std::ranges::count(device.speaker.playedNames(), "Menu_ButtonClick"); }
 

@@ -1,4 +1,5 @@
 #include "escapes/SceneObjects.h"
+#include "game/GameSkin.h"
 #include "menu/ShellTest.h"
 #include "view/level/InGameMenu.h"
 
@@ -160,6 +161,31 @@ TEST_F(Views, TheCloseButtonAndTheWebViewFollowTheScreen) {
     }
     pressBackKey();
     EXPECT_FALSE(device.system.webPage);
+}
+
+TEST_F(Views, SteelWallsTheSceneInWhereAVeryWideScreenShowsMoreThanItHolds) {
+    start();
+    play();
+    const auto isSteelAt = [this](double x) {
+        const Point point{x, Configuration::screenHeight / 2.0};
+        const auto& uprights = menu->viewGame().children().front()->children();
+        return std::ranges::any_of(uprights,
+                                   [point](const auto* upright) { return upright->globalBounds().contains(point); });
+    };
+    stage.resize(1280, 720);
+    EXPECT_TRUE(menu->viewGame().children().front()->children().empty());
+
+    for (const auto& [width, height] : {std::pair(2520, 1080), {3840, 1080}}) {
+        stage.resize(width, height);
+        const Rectangle scene = GameSkin::sceneContentBounds();
+        const double inventory = width - 100 * GameSkin::calculateGeneralScale();
+        ASSERT_GT(scene.x, 0);
+        for (const double x : {1.0, scene.x / 2, scene.x - 1, scene.right() + 1, (scene.right() + inventory) / 2}) {
+            EXPECT_TRUE(isSteelAt(x)) << x << " on a screen " << width << " wide";
+        }
+        EXPECT_FALSE(isSteelAt(scene.x + 1));
+        EXPECT_FALSE(isSteelAt(scene.right() - 1));
+    }
 }
 
 TEST_F(Views, TheDiamondCounterFollowsTheRecordWhileItsLevelIsShown) {

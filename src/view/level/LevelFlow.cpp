@@ -47,6 +47,7 @@ void LevelFlow::enter(int level, std::optional<Bytes> replay) {
 
 void LevelFlow::syncLayout() {
     _blackCover.resize(0, 0, Configuration::screenWidth, Configuration::screenHeight);
+    _margins.syncLayout();
 }
 
 void LevelFlow::roomLoaded(std::unique_ptr<Room> room, int level, const std::optional<Bytes>& replay) {
@@ -63,6 +64,7 @@ void LevelFlow::roomLoaded(std::unique_ptr<Room> room, int level, const std::opt
     _roomListeners += _room->addEventListener(Room::ROOM_FINISHED, [this] { onRoomFinished(); });
     _roomListeners += _room->addEventListener(Room::ROOM_CHANGED, [this] { onRoomChanged(); });
     _roomListeners += _room->addEventListener(Room::SHOW_RATE_SCREEN, [this] { onShowRateScreen(); });
+    _menu.viewGame().addChild(_margins);
     _menu.viewGame().addChild(*_room);
     if (Configuration::debugMenuControls) {
         _menu.viewOverlay().addChild(std::make_unique<LevelDebug>(*_room));

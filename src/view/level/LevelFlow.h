@@ -5,6 +5,7 @@
 #include "runtime/Bytes.h"
 #include "runtime/Handle.h"
 #include "util/Quad.h"
+#include "view/level/SceneMargins.h"
 
 #include <memory>
 #include <optional>
@@ -42,6 +43,7 @@ private:
 
     Menu& _menu;
     Quad _blackCover;
+    SceneMargins _margins;
     bool _isEntering = false;
 
     /// The room entered last. It outlasts a return to the main menu, until the next room has been built.
