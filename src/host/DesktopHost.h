@@ -38,7 +38,7 @@ private:
     void fitStageToWindow();
 
     SteadyClock _clock;
-    DesktopSystem _system;
+    DesktopSystem _system{DiskFiles().applicationDirectory() + "/Data/Walkthrough"};
     DiskFiles _files;
     FileRecords _records{_files};
     Typesetter _typesetter{_system.preferredLanguages().front()};

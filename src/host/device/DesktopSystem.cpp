@@ -9,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -43,6 +44,14 @@ bool startsWithAScheme(const std::string& url) {
     return !url.empty() && std::isalpha(static_cast<unsigned char>(url[0])) && url.find("://") != std::string::npos;
 }
 
+/// Eleven letters, figures, dashes and underscores: nothing that could climb out of the video folder.
+bool isVideoId(std::string_view id) {
+    constexpr std::size_t VIDEO_ID_LENGTH = 11;
+    return id.size() == VIDEO_ID_LENGTH && std::ranges::all_of(id, [](char letter) {
+               return std::isalnum(static_cast<unsigned char>(letter)) != 0 || letter == '-' || letter == '_';
+           });
+}
+
 class PageInTheBrowser : public IWebView {
 public:
     void setViewport(const Rectangle& /*viewport*/) override {}
@@ -73,15 +82,33 @@ std::vector<std::string> DesktopSystem::preferredLanguages() const {
 }
 
 bool DesktopSystem::openUrl(const std::string& url) {
+    if (url.starts_with(OWN_VIDEO_SITE) && url.size() > OWN_VIDEO_SITE.size() && url[OWN_VIDEO_SITE.size()] == '/') {
+        return openWalkthrough(std::string_view(url).substr(OWN_VIDEO_SITE.size() + 1));
+    }
+    return startsWithAScheme(url) && open(url);
+}
+
+bool DesktopSystem::openWalkthrough(std::string_view page) const {
+    // A video's page is "watch?v=<id>" on an Android store, and "embed/<id>" elsewhere.
+    for (const std::string_view prefix : {"watch?v=", "embed/"}) {
+        if (page.starts_with(prefix)) {
+            const std::string_view id = page.substr(prefix.size());
+            const std::string video = _videoFolder + "/" + std::string(id) + ".webm";
+            return isVideoId(id) && std::filesystem::is_regular_file(video) && open(video);
+        }
+    }
+    return false;
+}
+
+bool DesktopSystem::open(const std::string& argument) {
     std::string program = "xdg-open";
-    std::string argument = url;
-    const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
+    std::string copy = argument;
+    const std::array<char*, 3> arguments{program.data(), copy.data(), nullptr};
     pid_t opener = 0;
-    if (!startsWithAScheme(url) ||
-        posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+    if (posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
         return false;
     }
-    // The opener may last as long as the browser, and must not linger as a zombie afterwards.
+    // The opener may last as long as the player or the browser, and must not linger as a zombie afterwards.
     std::thread([opener] { waitpid(opener, nullptr, 0); }).detach();
     return true;
 }
