@@ -20,7 +20,7 @@ from kit.shot import Shot  # noqa: E402
 
 # The package that declares the documents of each scene file.
 PACKAGES = {path.name: f"rooms.{path.name}" for path in sorted(ART.glob("rooms/room*"))}
-PACKAGES |= {"items": "icons", "screens": "interface", "engine": "interface"}
+PACKAGES |= {"items": "icons", "screens": "interface", "engine": "interface", "desktop": "interface"}
 
 
 def parse_arguments():

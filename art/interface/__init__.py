@@ -1,3 +1,3 @@
-"""The interface: the menus' screens, and what the engine shows around a scene."""
+"""The interface: the menus' screens, what the engine shows around a scene, and the desktop's icon."""
 
-from . import engine, overlay, screens  # noqa: F401
+from . import desktop, engine, overlay, screens  # noqa: F401

@@ -11,10 +11,13 @@ BUILD_PACKAGES=(
 
 # shellcheck disable=SC2034
 TEST_PACKAGES=(
-    black clang-format clang-tidy flake8 git python3 shellcheck
+    appstream black clang-format clang-tidy desktop-file-utils flake8 git python3 shellcheck
     libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev
     xauth xdotool xvfb
 )
+
+# shellcheck disable=SC2034
+PACKAGE_PACKAGES=(dpkg-dev)
 
 # shellcheck disable=SC2034
 AUDIO_PACKAGES=(csound python3-numpy python3-pil python3-scipy vorbis-tools)
