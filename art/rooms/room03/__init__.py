@@ -16,7 +16,7 @@ SHUT_LOCKED = rotate("padlockedLocker/door", -LOCK_OPEN), show("padlock")
 
 @room.scene("Room3Main", guard_room)
 def main(shot):
-    shot.camera((-0.7, -3.7, 1.55), (0.55, 0, 1.2), lens=25)
+    shot.camera((-0.7, -3.7, 1.5), (0.55, 0, 1.3), lens=25)
     shot.background()
     # The lockers are emptied in their close-up, so from here they are seen open and already empty.
     shot.picture("lockerLockOpen", *OPEN_LOCKED, reach=40)

@@ -32,11 +32,14 @@ def _dented(width, height, dents):
 
 
 @prop
-def dented_locker(width=0.45, depth=0.45, height=1.85, hinged=-1, dents=(), shelves=(1.5,), hasp=False, opened=0):
+def dented_locker(
+    width=0.45, depth=0.45, height=1.85, hinged=-1, dents=(), shelves=(1.5,), hasp=False, opened=0, mirror=False
+):
     """A steel locker whose floor is at z = 0.116, hinged on the left (`hinged` -1) or the right (1).
 
     Named: "door", whose origin is its hinge: `rotate("…/door", 105 * hinged)` opens it. Its face is at
-    y = -depth - 0.016. With `hasp`, a staple for a padlock stands out of the frame beside the handle.
+    y = -depth - 0.016. With `hasp`, a staple for a padlock stands out of the frame beside the handle; with `mirror`,
+    a shaving mirror is stuck inside the door.
     """
     inner = width / 2 - 0.018
     furniture.carcass(width, depth, (0.1, height), LOCKER_PAINT)
@@ -65,6 +68,13 @@ def dented_locker(width=0.45, depth=0.45, height=1.85, hinged=-1, dents=(), shel
             cut_plate = [(-0.02, -0.04), (0.02, -0.04), (0.02, 0.04), (-0.02, 0.04)]
             slab(cut_plate, 0.004, STEEL, (free * (leaf / 2 - 0.01), -0.008, STAPLE_HEIGHT), UPRIGHT, bevel=0.0015)
         furniture.label_holder(0.09, STEEL, at=(0, -0.009, height - 0.13))
+        # Stiffeners behind the face, which are what shows of a door once it stands open.
+        for x in -leaf * 0.3, leaf * 0.3:
+            box((0.03, 0.014, height - 0.4), LOCKER_PAINT, (x, 0.012, height / 2 + 0.04), bevel=0.003)
+        box((leaf * 0.7, 0.014, 0.03), LOCKER_PAINT, (0, 0.012, height * 0.55), bevel=0.003)
+        if mirror:
+            box((0.13, 0.004, 0.17), CHROME, (0, 0.021, 1.45), bevel=0.001)
+            box((0.14, 0.003, 0.18), BLACK, (0, 0.0195, 1.45), bevel=0.001)
 
 
 @prop

@@ -161,7 +161,9 @@ def card_note():
     d.arrow([(150, 158), (150, 186)], BIRO, 3, shaky=0.5)
     for index in range(4):
         d.rectangle(42 + index * 56 + (index > 1) * 4, 272, 44, 56, None, BIRO, 3.2, radius=3)
-    for middle, draw in (92, lambda x: cake(d, x, 258, 58, ink=BIRO)), (212, lambda x: candle(d, x, 258, 56, BIRO)):
+    # The cake in a ring, as it is stuck on the calendar; the candle as it stands on the cake.
+    d.circle(92, 236, 36, None, BIRO, 2.6)
+    for middle, draw in (92, lambda x: cake(d, x, 256, 50, ink=BIRO)), (212, lambda x: candle(d, x, 262, 60, BIRO)):
         draw(middle)
         d.line([(middle - 52, 340), (middle + 52, 340)], BIRO, 2.4, shaky=0.6)
     for x in 118, 150, 182:

@@ -2,7 +2,7 @@
 
 from kit.materials import cloth, galvanised, paint, plastic, printed
 from kit.palette import IRON, STEEL
-from kit.shapes import box, chamber, cut, panel, tube
+from kit.shapes import box, chamber, panel, tube
 from kit.stage import HERE, air, area_lamp, sky, sun_lamp, thing
 from kit.surfaces import concrete, tiles
 from props import clutter, doors, furniture, hardware, items, lamps, signs, skyline
@@ -16,12 +16,13 @@ CEILING = concrete("#a89c84", coarse=0.2)
 LAMPLIGHT = "#ffc47c"
 MOONLIGHT = "#7ea4f0"
 
-WIDTH, DEPTH, HEIGHT = 4.6, 4.6, 2.9
+WIDTH, DEPTH, HEIGHT = 4.6, 4.6, 2.75
 LOCKER_WIDTH, LOCKER_DEPTH = 0.45, 0.45
 # The lockers' middles, left to right, against the back wall.
 LOCKERS = {"leftLocker": 0.78, "middleLocker": 0.78 + LOCKER_WIDTH, "padlockedLocker": 0.78 + 2 * LOCKER_WIDTH}
 WINDOW = (-1.6, 1.55, 0.7, 0.62)
-VENT = (-0.5, -1.2)
+# Right over the desk, where the vent above looks down.
+VENT = (-0.45, -0.62)
 DESK = (-0.6, -0.4)
 CALENDAR = (0.28, 1.78)
 # The shelf that holds the card in the left locker, and the pills in the padlocked one.
@@ -49,7 +50,9 @@ def _lockers():
     }
     # The left locker's door was kicked in long ago and stands open for good.
     left, middle, locked = LOCKERS.values()
-    dented_locker(dents=dents["leftLocker"], shelves=(1.5, SHELF), opened=-112, name="leftLocker", at=(left, 0, 0))
+    dented_locker(
+        dents=dents["leftLocker"], shelves=(1.5, SHELF), opened=-124, mirror=True, name="leftLocker", at=(left, 0, 0)
+    )
     dented_locker(dents=dents["middleLocker"], name="middleLocker", at=(middle, 0, 0))
     dented_locker(
         hinged=1,
@@ -91,14 +94,16 @@ def _desk():
 
 def _vent():
     x, y = VENT
-    frame = galvanised()
+    duct = galvanised()
     with thing(at=(x, y, HEIGHT)):
-        cut(box((0.6, 0.6, 0.05), frame, (0, 0, -0.02)), box((0.5, 0.5, 0.2), frame, bevel=0))
-        panel((0.5, 0.5), plastic("#050505", 1), (0, 0, -0.002))
-        # Hinged at its front edge, so that from the room the open hole is seen behind it.
-        with thing("grille", (0, -0.25, -0.045), (-78, 0, 0)):
-            doors.vent_grille(0.5, 0.5, screwed=False, at=(0, 0.25, 0), turn=(90, 0, 0))
-    clutter.litter(0.5, 0.4, 30, at=(x, y + 0.15, 0), size=0.014)
+        # A short collar under the ceiling, so that from below the way up reads as a shaft and not a patch.
+        for side in -1, 1:
+            box((0.56, 0.03, 0.16), duct, (0, side * 0.265, -0.08), bevel=0.003)
+            box((0.03, 0.5, 0.16), duct, (side * 0.265, 0, -0.08), bevel=0.003)
+        panel((0.5, 0.5), plastic("#040404", 1), (0, 0, -0.004))
+        with thing("grille", (0, 0.25, -0.16), (80, 0, 0)):
+            doors.vent_grille(0.5, 0.5, screwed=False, at=(0, -0.25, 0), turn=(90, 0, 0))
+    clutter.litter(0.5, 0.4, 30, at=(x, y, 0), size=0.014)
 
 
 def _walls():
@@ -131,7 +136,7 @@ def guard_room():
     sun_lamp(MOONLIGHT, 14, (-0.8, 1, 0.6), 0.8)
     area_lamp("#b8c4e0", 45, (0.9, -4.2, 1.6), (1.1, 0, 1.1), 2)
     lamps.pendant(
-        150,
+        190,
         LAMPLIGHT,
         shade=paint("#d8cfb4", 0.3, rough=0.25),
         at=(LOCKERS["middleLocker"], -0.75, HEIGHT),
