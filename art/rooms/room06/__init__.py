@@ -32,7 +32,7 @@ BOXES_ASIDE, BOXES_BACK = (move("boxes", (0.75, 0.3, 0)),), (move("boxes", (-0.7
 
 @room.scene("Room6Kitchen", kitchen)
 def entrance(shot):
-    shot.camera((-2.2, -5.75, 1.62), (1.3, -2.2, 1.05), lens=22)
+    shot.camera((-1.9, -5.6, 1.65), (1.2, -2.2, 1.0), lens=22)
     shot.stage(hide("paper"))
     shot.background()
     shot.picture("storageDoorOpen", *STORAGE_OPEN, reach=60)
@@ -54,7 +54,7 @@ def fire_door(shot):
 
 @room.scene("Room6KitchenFridge", kitchen)
 def fridge_close_up(shot):
-    shot.camera((FRIDGE[0] - 0.45, -2.9, 1.4), (FRIDGE[0] + 0.1, -0.4, 1.0), lens=24)
+    shot.camera((FRIDGE[0] - 0.3, -2.5, 1.45), (FRIDGE[0] + 0.05, -0.4, 1.15), lens=26)
     shot.stage(FRIDGE_OPEN, hide("hotdog"))
     shot.background()
     shot.picture("hotdog", show("hotdog"), reach=16)
@@ -143,7 +143,7 @@ def pipes(shot):
 
 @room.scene("Room6StorageDoor", kitchen)
 def storage_door(shot):
-    shot.camera((1.75, -2.75, 1.55), (3.5, -1.95, 1.25), lens=26)
+    shot.camera((1.3, -3.2, 1.55), (3.5, -1.9, 1.2), lens=24)
     shot.background()
     shot.picture("storageDoorOpen", *STORAGE_OPEN, reach=60)
     shot.area("storageCardSlide", "reader", least=80)

@@ -1,11 +1,12 @@
 """The kitchen's own equipment: stainless steel, worn where the cooks lean on it."""
 
+import random
 from math import cos, sin
 
 import numpy as np
 from kit.materials import glow, liquid, metal, paint, plastic, printed
 from kit.palette import BLACK, BRASS, CHROME, ENAMEL, IRON, RUBBER
-from kit.shapes import block, box, cut, cylinder, lathe, mesh, panel, ring, rod, shadowless, tube, tubes
+from kit.shapes import ball, block, box, cut, cylinder, lathe, mesh, panel, ring, rod, shadowless, tube, tubes
 from kit.stage import UPRIGHT, point_lamp, prop, thing
 from props import doors, hardware
 from props.items import gas_bottle
@@ -18,7 +19,8 @@ BRUSHED = metal("#a4aab0", 0.38, size=0.5)
 GRATE = paint("#26262a", 0.5, "#5a3a22", rough=0.5, metal=0.6, size=0.2)
 KNOB = plastic("#18181a", 0.35)
 FAT = liquid("#4a3010", 0.05)
-DIRTY_WATER = liquid("#5c5236", 0.08)
+DIRTY_WATER = liquid("#4a3c22", 0.2)
+SUDS = plastic("#a8a08a", 0.5, dirt=0.8)
 FLAME = glow("#1c5cff", 1.4)
 FLAME_CORE = glow("#78b4ff", 1.8)
 # Where the burners stand on the hob, from the range's back edge, and which one the paper goes over.
@@ -146,14 +148,16 @@ def sink_unit():
     """
     top = block((-0.55, 0.55), (-0.66, 0), (0.86, 0.9), STAINLESS, 0.006)
     cut(top, box((0.5, 0.42, 0.6), BRUSHED, (-0.22, -0.33, 0.92), bevel=0.02))
-    bowl = block((-0.48, 0.04), (-0.55, -0.11), (0.62, 0.88), BRUSHED, 0.01)
-    cut(bowl, box((0.48, 0.4, 0.5), BRUSHED, (-0.22, -0.33, 0.89), bevel=0.02))
+    inside = metal("#7c8288", 0.42, size=0.3)
+    bowl = block((-0.48, 0.04), (-0.55, -0.11), (0.62, 0.88), inside, 0.01)
+    cut(bowl, box((0.48, 0.4, 0.5), inside, (-0.22, -0.33, 0.89), bevel=0.02))
     cylinder(0.025, 0.004, IRON, (-0.22, -0.33, 0.642), bevel=0)
     for rx in np.linspace(0.12, 0.5, 9):
         box((0.012, 0.44, 0.006), BRUSHED, (rx, -0.34, 0.903), bevel=0.002)
     block((-0.55, 0.55), (-0.04, 0.0), (0.9, 1.05), STAINLESS, 0.005)
     # The cupboard under it, its doors dented, on legs.
-    block((-0.53, 0.53), (-0.6, -0.02), (0.16, 0.86), STAINLESS, 0.008)
+    cupboard = block((-0.53, 0.53), (-0.6, -0.02), (0.16, 0.86), STAINLESS, 0.008)
+    cut(cupboard, box((0.54, 0.46, 0.4), BRUSHED, (-0.22, -0.33, 0.8), bevel=0))
     for side in -1, 1:
         box((0.008, 0.012, 0.6), BLACK, (0, -0.606, 0.5))
         tube(
@@ -176,7 +180,14 @@ def sink_unit():
             cylinder(0.016, 0.05, CHROME, (side * 0.12, 0, 0.03))
             box((0.06, 0.012, 0.012), CHROME, (side * 0.12, 0, 0.06), bevel=0.003)
     with thing("water", hidden=True):
-        block((-0.46, 0.02), (-0.53, -0.13), (0.7, 0.702), DIRTY_WATER, 0)
+        block((-0.46, 0.02), (-0.53, -0.13), (0.77, 0.772), DIRTY_WATER, 0)
+        # A scum of grey suds and crumbs of fat floats on what the card left behind.
+        pick = random.Random(5)
+        for sx, sy in (-0.36, -0.45), (-0.3, -0.2), (-0.08, -0.42), (-0.12, -0.22), (-0.4, -0.3):
+            for _ in range(9):
+                size = pick.uniform(0.008, 0.02)
+                at = (sx + pick.gauss(0, 0.025), sy + pick.gauss(0, 0.02), 0.772)
+                ball((size, size, size * 0.5), SUDS, at)
 
 
 @prop

@@ -5,7 +5,7 @@ from kit.materials import metal, paint, plastic
 from kit.palette import BRASS, CARDBOARD, ENAMEL, IRON, PINE, STEEL
 from kit.shapes import block, box, chamber, cylinder, lathe, rod, tube
 from kit.stage import air, area_lamp, point_lamp, prop, sky, sun_lamp, thing
-from kit.surfaces import concrete, masonry, painted_blocks, tiles
+from kit.surfaces import concrete, painted_blocks, tiles
 from props import clutter, doors, furniture, hardware, items, lamps, signs, skyline
 from props.items.parts import YELLOW
 
@@ -27,6 +27,7 @@ from .fittings import (
 WALLS = tiles("#cfc49a", size=(0.15, 0.15), grout="#8c8470", dado="#6c2620", dado_height=0.16, dirt=0.7, cracks=0.4)
 FLOOR = tiles("#d6d0bc", "#1c1e22", size=(0.3, 0.3), grout="#4c4a44", rough=0.3, dirt=0.7, cracks=0.3)
 CEILING = concrete("#8a8a82", coarse=0.2)
+STORAGE_WALLS = painted_blocks("#9aa4a0", dado="#4c5458", dado_height=1.0, peel=0.6)
 NIGHT = "#7c9ce0"
 
 # Where things stand in the kitchen: the cooking line runs along the back wall, from the fire door at the left.
@@ -54,9 +55,9 @@ def _cooking_line():
         items.cooking_pot(name="pot", turn=200)
         items.pot(name="meltedPot", turn=200, hidden=True)
     items.oven_paper_smoke(name="smoulder", at=(RANGE[0] - 0.2, -0.5, 0.955), turn=(0, 0, -25), hidden=True)
-    with thing(at=(FRIDGE[0] - 0.06, -0.4, 0.953)):
-        cylinder(0.12, 0.012, ENAMEL, (0, 0, 0.006), bevel=0.004)
-        items.hotdog(name="hotdog", at=(0, 0, 0.012), turn=12, scale=1.2)
+    with thing(at=(FRIDGE[0] - 0.06, -0.46, 0.953)):
+        cylinder(0.15, 0.012, ENAMEL, (0, 0, 0.006), bevel=0.004)
+        items.hotdog(name="hotdog", at=(0, 0, 0.012), turn=12, scale=1.3)
         clutter.jar("#c8c0a0", 0.05, 0.12, at=(0.22, 0.2, 0))
     clutter.bottle("#e8e8e0", "#3c64a8", 0.26, 0.036, at=(FRIDGE[0] + 0.2, -0.25, 1.353))
     clutter.tin("#c8a040", 0.05, 0.1, at=(FRIDGE[0] - 0.2, -0.3, 0.553))
@@ -116,9 +117,9 @@ def _storage_glimpse():
     card_reader(name="reader", at=(3.5, -1.42, 1.25), turn=-90)
     block((3.74, 7), (-5, 0.5), (-0.1, 0), concrete("#6c675e"))
     block((3.74, 7), (-5, 0.5), (2.7, 2.8), concrete("#6c675e"))
-    block((6.5, 6.7), (-5, 0.5), (0, 2.8), masonry("#8c5a3c", "#6c4430"))
+    block((6.5, 6.7), (-5, 0.5), (0, 2.8), STORAGE_WALLS)
     for y in -4.5, 0.3:
-        block((3.74, 7), (y - 0.1, y + 0.1), (0, 2.8), masonry("#8c5a3c", "#6c4430"))
+        block((3.74, 7), (y - 0.1, y + 0.1), (0, 2.8), STORAGE_WALLS)
     furniture.shelving(2.4, 0.5, (0.1, 0.7, 1.3, 1.9), at=(6.48, -2.2, 0), turn=-90)
     for index, y in enumerate(np.linspace(-3.1, -1.3, 4)):
         clutter.crate((0.45, 0.4, 0.35), at=(6.2, y, 0.12 if index % 2 else 0.72), turn=-90)
@@ -174,7 +175,7 @@ def kitchen():
     _storage_glimpse()
     prep_table(at=TABLE)
     with thing(at=(TABLE[0], TABLE[1], 0.9)):
-        items.paper2(name="paper", at=(-0.35, -0.1, 0), turn=-14, scale=1.2)
+        items.paper2(name="paper", at=(-0.5, -0.2, 0), turn=-14, scale=1.5)
         for level in range(4):
             box((0.46, 0.34, 0.012), STEEL, (0.45, 0.05, 0.006 + level * 0.014), 3 * level, bevel=0.004)
         block((0.1, 0.3), (-0.3, -0.1), (0, 0.01), PINE, 0.003)
@@ -199,8 +200,7 @@ def _bottle_corner():
 
 
 def storage():
-    walls = painted_blocks("#9aa4a0", dado="#4c5458", dado_height=1.0, peel=0.6)
-    chamber(4.4, 4.2, 2.6, walls, concrete("#7c766c"), concrete("#8c887e"), front=[(1.5, 0, 1.0, 2.05)])
+    chamber(4.4, 4.2, 2.6, STORAGE_WALLS, concrete("#7c766c"), concrete("#8c887e"), front=[(1.5, 0, 1.0, 2.05)])
     air(fill="#30343c", grime=0.7, exposure=1.1)
     sky("#101418")
     furniture.shelving(2.0, 0.5, (0.1, 0.6, 1.1, 1.6, 2.05), at=(-0.9, 0, 0))
