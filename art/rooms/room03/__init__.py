@@ -5,7 +5,7 @@ from kit.room import Room
 from kit.stage import hide, rotate, show
 from props.locks import drum_pictures
 
-from .sets import CALENDAR, LOCK_OPEN, LOCKERS, MIDDLE_OPEN, WHEELS, card_in_hand, guard_room
+from .sets import CALENDAR, LOCK_OPEN, LOCKERS, MIDDLE_OPEN, PADLOCK_MIDDLE, card_in_hand, guard_room
 
 room = Room("room03")
 
@@ -59,7 +59,8 @@ def calendar(shot):
 
 @room.scene("Room3LockerLock", guard_room)
 def padlock(shot):
-    shot.head_on(WHEELS, 0.2, exposure=1.3)
+    # Wide enough that the shackle through its staple shows: a plate of wheels alone would not read as a padlock.
+    shot.head_on(PADLOCK_MIDDLE, 0.28, exposure=1.3)
     shot.background()
     drum_pictures(shot, 4, states=10)
 

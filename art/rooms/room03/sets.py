@@ -3,7 +3,7 @@
 from kit.materials import cloth, galvanised, paint, plastic, printed
 from kit.palette import IRON, STEEL
 from kit.shapes import box, chamber, panel, tube
-from kit.stage import HERE, air, area_lamp, sky, sun_lamp, thing
+from kit.stage import HERE, air, area_lamp, point_lamp, sky, sun_lamp, thing
 from kit.surfaces import concrete, tiles
 from props import clutter, doors, furniture, hardware, items, lamps, signs, skyline
 
@@ -30,8 +30,8 @@ SHELF = 1.12
 
 STAPLE = (LOCKERS["padlockedLocker"] - LOCKER_WIDTH / 2 + 0.016, -LOCKER_DEPTH - 0.016, STAPLE_HEIGHT)
 PADLOCK = tuple(a + b for a, b in zip(STAPLE, SHACKLE))
-# The middle of the padlock's wheels, below its shackle.
-WHEELS = (PADLOCK[0], PADLOCK[1], PADLOCK[2] - 0.098)
+# The middle of the whole padlock, from the top of its shackle to the foot of its body.
+PADLOCK_MIDDLE = (PADLOCK[0], PADLOCK[1], PADLOCK[2] - 0.064)
 
 MIDDLE_OPEN = -105
 LOCK_OPEN = 100
@@ -101,7 +101,9 @@ def _vent():
             box((0.56, 0.03, 0.16), duct, (0, side * 0.265, -0.08), bevel=0.003)
             box((0.03, 0.5, 0.16), duct, (side * 0.265, 0, -0.08), bevel=0.003)
         panel((0.5, 0.5), plastic("#040404", 1), (0, 0, -0.004))
-        with thing("grille", (0, 0.25, -0.16), (80, 0, 0)):
+        # What little comes down the duct from the grilles further on.
+        point_lamp("#7a9cff", 1.5, (0, 0.05, -0.04), 0.08)
+        with thing("grille", (0, 0.25, -0.16), (62, 0, 0)):
             doors.vent_grille(0.5, 0.5, screwed=False, at=(0, -0.25, 0), turn=(90, 0, 0))
     clutter.litter(0.5, 0.4, 30, at=(x, y, 0), size=0.014)
 
