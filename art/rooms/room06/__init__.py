@@ -114,7 +114,8 @@ def range_close_up(shot):
     shot.area("ovenTurnOn", "range/knob", least=72)
     shot.picture("pot", show("pot"), reach=24)
     shot.area("potZoom", "pot")
-    shot.picture("ovenPaperSmoke", show("smoulder"), over="ovenTurnedOn", reach=30)
+    # The spill is thin, so the whole outline of it and its smoke takes the tap that picks it up.
+    shot.picture("ovenPaperSmoke", show("smoulder"), over="ovenTurnedOn", solid="smoulder", reach=30)
     shot.area("putPaper", "range/frontLeft", least=72)
 
 

@@ -235,7 +235,8 @@ def _storage_left():
         clutter.carton((0.46, 0.4, 0.36), at=(0.02, 0.02, 0.4), turn=97)
         clutter.carton((0.4, 0.34, 0.3), at=(-0.01, 0, 0.76), turn=80, opened=True)
     items.trolley_wheel(name="wheel", at=(-1.72, -1.58, 0), turn=(0, 0, 20), hidden=True)
-    with thing("broken", (-1.35, -2.75, 0), turn=(0, 0, 72)), thing(turn=(0, -12, 0)):
+    # Without its right wheel the trolley sits down on the bare end of its axle.
+    with thing("broken", (-1.35, -2.75, 0), turn=(0, 0, 72)), thing(at=(0, 0, -0.055), turn=(0, 14, 0)):
         items.trolley()
     items.trolley_wheel(name="looseWheel", at=(-0.95, -2.55, 0), turn=(0, 0, 30), hidden=True)
     items.trolley(name="mended", at=(-1.35, -2.75, 0), turn=72, hidden=True)
