@@ -75,6 +75,8 @@ def desk(shot):
 @room.scene("Room8FireEscapeExit", fire_escape)
 def fire_escape_landing(shot):
     shot.camera((2.35, -3.2, 1.7), (-0.45, 0, 0.95), lens=26)
+    # This view does not follow the brick, so it shows the gap that the brick leaves.
+    shot.stage(hide("brick"))
     shot.background()
     shot.picture("bossDoorKick1", FIRST_BLOW, reach=10)
     shot.picture("bossDoorKick2", *SECOND_BLOW, reach=60)
@@ -96,7 +98,7 @@ def left_table(shot):
 
 @room.scene("Room8PaperZoom", note_in_hand)
 def torn_note(shot):
-    shot.camera((0, -0.6, 0), (0, 0, 0), lens=50)
+    shot.camera((0, -0.68, 0), (0, 0, 0), lens=50)
     for piece in 1, 2, 3:
         shot.cutout(f"paperPiece{piece}", f"strip{piece}", shadow=10, drop=6)
 
@@ -114,7 +116,7 @@ def safe(shot):
 
 @room.scene("Room8SafeZoom", office)
 def keypad(shot):
-    shot.head_on((SAFE_AT[0] - 0.04, SAFE_AT[1] - 0.004, SAFE_AT[2] + 0.025), 0.44, normal=(-1, 0, 0))
+    shot.head_on((SAFE_AT[0] - 0.04, SAFE_AT[1] - 0.004, SAFE_AT[2] + 0.008), 0.44, normal=(-1, 0, 0))
     shot.background()
     keypad_pictures(shot, slots=5, light=DISPLAY_LIGHT)
 
@@ -122,7 +124,8 @@ def keypad(shot):
 @room.scene("Room8Toilet", staff_toilet)
 def toilet(shot):
     shot.camera((0.5, -2.35, 1.55), (-0.15, 0, 0.98), lens=26)
-    shot.stage(hide("toothbrush"))
+    # The soap is not followed here, so it is left for the close-up to show.
+    shot.stage(hide("toothbrush", "soap"))
     shot.background()
     shot.picture("toothbrush", show("toothbrush"), reach=8)
     shot.area("toiletSink", "sink")

@@ -101,8 +101,8 @@ def wall_safe(gun):
         with thing(at=(width / 2 - 0.01, 0, 0)):
             box((width - 0.03, 0.06, height - 0.03), SAFE_STEEL, (0, 0.01, 0), bevel=0.008)
             box((width - 0.08, 0.012, height - 0.08), SAFE_STEEL, (0, -0.025, 0), bevel=0.004)
-            signs.decal(emblems.alone(emblems.crest, "#d8b060"), 0.11, 0.1, 0.3, 0.0325, at=(-0.1, 0, 0.085))
-            with thing(at=(-0.1, -0.032, -0.09)):
+            signs.decal(emblems.alone(emblems.crest, "#d8b060"), 0.11, 0.1, 0.3, 0.0325, at=(-0.1, 0, 0.06))
+            with thing(at=(-0.1, -0.032, -0.1)):
                 hardware.handwheel(0.055, metal("#d8b060", 0.25), 4)
                 cylinder(0.018, 0.02, BRASS, (0, -0.012, 0), UPRIGHT)
             keypad(

@@ -100,7 +100,8 @@ def office():
     furniture.filing_cabinet(paint("#4c5448", 0.4), at=(-1.9, -3.3, 0), turn=90)
     lamps.pendant(0, "#ffd2a0", True, 0.6, paint("#2c5444", 0.3), 0.22, at=(0, -2.2, 2.9))
     point_lamp("#ffc890", 24, (0, -2.2, 2.15), 0.15)
-    sun_lamp(MOONLIGHT, 5, (-0.5, 1, 0.6), 0.8)
+    # Steep enough to fall on the sideboard under the window, and not to glare off the desk.
+    sun_lamp(MOONLIGHT, 5, (-0.25, 1, 1.0), 1.5)
     lamps.beam((WINDOW[0], 0.1, 1.8), (-1.2, -1.4, 0.2), (0.3, 0.5), MOONLIGHT, 0.06)
     area_lamp("#ffe0b8", 60, (-1.7, -3.9, 2.6), (0.2, -1.2, 0.6), 1.5)
 
