@@ -95,7 +95,7 @@ def cable(shot):
     shot.stage(IN_THE_ENGINE_ROOM)
     shot.background()
     shot.picture("generatorCabelPlaced", hide("loose"), show("plugged"), solid="plugged", reach=30)
-    shot.area("placeCable", "socket", margin=30)
+    shot.area("placeCable", "socket", "loosePlug", margin=16)
 
 
 @room.scene("Room7GeneratorFuseBox", works)

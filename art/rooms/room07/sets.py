@@ -156,7 +156,7 @@ def _engine_room():
     hardware.junction_box(at=(CABLE_OUTLET[0], 4.8, CABLE_OUTLET[2] + 0.1), scale=2.2)
     with thing("loose"):
         tube(cable_path(CABLE_OUTLET, (-1.15, 2.55), coils=1.2), 0.024, RUBBER, bend=0.1)
-        industrial_plug(at=(-1.42, 2.42, 0.07), turn=(0, 0, 160))
+        industrial_plug(name="loosePlug", at=(-1.42, 2.42, 0.07), turn=(0, 0, 160))
     with thing("plugged", hidden=True):
         path = cable_path(CABLE_OUTLET, (-1.4, 2.3))[:-2] + [(-1.65, 2.45, 0.05), (SOCKET[0], 2.7, 0.3)]
         tube(path + [(SOCKET[0], SOCKET[1] - 0.31, SOCKET[2])], 0.024, RUBBER, bend=0.12)
