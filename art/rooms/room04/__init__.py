@@ -29,6 +29,7 @@ def main(shot):
     shot.camera((0.55, -4.0, 1.6), (-0.1, 0, 1.4), lens=24)
     shot.stage(hide(*ACIDS, *CLOTHS))
     shot.background()
+    # The cloths and the acids stand apart, so that each is taken without touching another's picture.
     shot.picture("cloth2", show("cloth2"), reach=30)
     shot.picture("cloth1", show("cloth1"), reach=20)
     pane = _window_pictures(shot, 30)
@@ -45,6 +46,7 @@ def window(shot):
     shot.camera((x + 0.2, -1.45, z + 0.55), (x, 0, z + 0.45), lens=30)
     shot.background()
     pane = _window_pictures(shot, 40)
+    # The acid goes on the bars, and the climb out through the same opening.
     opening = shot.area("useAcid", pane)
     for hot_spot in "goOut2", "goOut1", "openWindow":
         shot.area(hot_spot, opening)
@@ -63,7 +65,7 @@ def washing(shot):
 @room.scene("Room4LaundryAcid", laundry)
 def acid_shelf(shot):
     x, z = SHELF
-    shot.camera((x + 0.15, -0.95, z + 0.42), (x, 0, z + 0.12), lens=34)
+    shot.camera((x + 0.12, -1.15, z + 0.45), (x, 0, z + 0.16), lens=32)
     shot.stage(hide(*ACIDS))
     shot.background()
     for acid in ACIDS:
@@ -82,6 +84,7 @@ def roof_top(shot):
     shot.camera((0.35, 1.2, 1.7), (1.1, 7, 0.95), lens=24)
     shot.stage(hide("pile"))
     shot.background()
+    # The way right covers the lower flat and its wall, well clear of the window that the stones break.
     shot.area("roofRight", (1.75, 3.2, FLAT), (6.2, WALL_Y, FLAT), (1.75, WALL_Y, WALL_TOP))
     shot.picture("windowBroken", hide("gable/pane"), show("gable/broken"), reach=30)
     shot.area("throwRock", "gable/pane", least=80)
@@ -109,6 +112,7 @@ def roof_right(shot):
 def roof_bricks(shot):
     x, y = PILE
     shot.camera((x + 0.3, y - 1.25, 1.05), (x + 0.25, y, 0.35), lens=30)
+    # The pile can be reached only once the guard has gone.
     shot.stage(hide("guard", "pile"))
     shot.background()
     shot.picture("brickCollect", show("pile"), reach=30)
@@ -118,7 +122,9 @@ def roof_bricks(shot):
 @room.scene("Room4RoofTopWall", roof)
 def roof_top_wall(shot):
     x, y = RING
+    # Standing on the wall, over the drop: the ring at one's feet, and the skylight far below.
     shot.camera((x - 1.35, WALL_Y + 0.28, WALL_TOP + 1.5), (x + 0.85, WALL_Y + 1.6, DROP + 1.2), lens=22)
+    # Whoever stands up here has stacked the bricks.
     shot.stage(*BRICKS_STACKED)
     shot.background()
     shot.picture("rope", show("rope"), reach=30)

@@ -5,12 +5,30 @@ from math import cos, sin, tau
 
 import numpy as np
 from kit.materials import cloth, glass, glow, liquid, paint, plastic, stone, wood
-from kit.palette import BLACK, BRASS, COPPER, IRON, PORCELAIN, RUBBER, STEEL
-from kit.shapes import arc, ball, block, box, cushion, cut, cylinder, lathe, limb, lump, panel, ring, rod, tube
+from kit.palette import BLACK, BRASS, COPPER, IRON, PORCELAIN, STEEL
+from kit.shapes import (
+    arc,
+    ball,
+    block,
+    box,
+    cushion,
+    cut,
+    cylinder,
+    lathe,
+    limb,
+    lump,
+    panel,
+    ring,
+    rod,
+    shadowless,
+    tube,
+)
 from kit.stage import ALONG_X, UPRIGHT, point_lamp, prop, thing
 from kit.surfaces import masonry
+from mathutils import Vector
 from props import hardware
 from props.doors import bars
+from props.lamps import beam
 
 BRICKWORK = masonry("#94503a", "#6c3826", "#a89c88", block=(0.23, 0.075), joint=0.01)
 FIRECLAY = plastic("#e2ded0", 0.2, dirt=0.7, size=0.5)
@@ -183,25 +201,30 @@ def _leg(side, stride):
 
 @prop
 def guard(torch=True):
-    """A guard, 1.8 tall, under a peaked cap. He looks along +Y, so a camera behind him sees no face."""
+    """A guard, 1.8 tall, in a greatcoat and a peaked cap. He looks along +Y, so a camera behind him sees no face."""
     for side in -1, 1:
         limb(_leg(side, 0.04 * side), UNIFORM, crumple=0.01)
         ball((0.06, 0.13, 0.05), plastic("#141414", 0.3), (side * 0.1, 0.03 + 0.04 * side, 0.04))
     torso = [(0, 0, 0.9, 0.17), (0, 0, 1.15, 0.19), (0, -0.01, 1.4, 0.2), (0, 0, 1.5, 0.12)]
     limb(torso, UNIFORM, wide=1.15, crumple=0.01)
-    box((0.36, 0.14, 0.05), plastic("#1c1a18", 0.3), (0, 0, 0.95), bevel=0.01)
+    # The coat's skirt flares over the legs, with a vent up the back.
+    skirt = [(0.2, 0.5), (0.22, 0.52), (0.2, 0.75), (0.19, 0.95), (0.17, 0.97)]
+    lathe(skirt, UNIFORM, scale=(1.15, 0.9, 1), warp=lambda point: point + Vector((0, 0, 0.015 * sin(point.x * 40))))
+    box((0.006, 0.02, 0.3), CAP, (0, -0.185, 0.66), bevel=0)
+    box((0.38, 0.26, 0.05), plastic("#1c1a18", 0.3), (0, 0, 0.95), scale=(1, 1, 1), bevel=0.02)
     for side in -1, 1:
-        arm = [(side * 0.25, 0, 1.42, 0.06), (side * 0.28, 0.05, 1.15, 0.055), (side * 0.22, 0.18, 1.0, 0.05)]
+        arm = [(side * 0.25, 0, 1.42, 0.062), (side * 0.28, 0.05, 1.15, 0.058), (side * 0.22, 0.18, 1.0, 0.052)]
         limb(arm, UNIFORM, crumple=0.008)
+        ball((0.04, 0.05, 0.045), cloth("#141414"), (side * 0.21, 0.24, 0.98))
     limb([(0, 0, 1.5, 0.055), (0, 0.01, 1.6, 0.05)], stone("#a07458", size=0.05))
-    # A collar, a belt with its pouch and truncheon, and epaulettes: what tells a guard from behind.
-    limb([(x, y, 1.5, 0.018) for x, y in arc(0.075, 0, 360, 13)], UNIFORM)
+    # A collar, epaulettes, and a pouch and truncheon on the belt: what tells a guard from behind.
+    limb([(x, y, 1.51, 0.02) for x, y in arc(0.075, 0, 360, 13)], UNIFORM)
     for side in -1, 1:
         box((0.1, 0.12, 0.018), CAP, (side * 0.17, 0, 1.49), (0, side * 12, 0), bevel=0.006)
-        box((0.024, 0.14, 0.2), UNIFORM, (side * 0.2, -0.06, 1.2), bevel=0.008)
-    box((0.1, 0.06, 0.09), plastic("#1c1a18", 0.3), (-0.1, -0.15, 0.93), bevel=0.012)
-    box((0.03, 0.01, 0.03), BRASS, (0, -0.165, 0.95), bevel=0.003)
-    with thing(at=(0.19, -0.1, 0.9), turn=(0, -8, 0)):
+        ball(0.012, BRASS, (side * 0.12, -0.02, 1.5))
+    box((0.1, 0.06, 0.09), plastic("#1c1a18", 0.3), (-0.1, -0.16, 0.93), bevel=0.012)
+    box((0.03, 0.01, 0.03), BRASS, (-0.1, -0.192, 0.95), bevel=0.003)
+    with thing(at=(0.2, -0.12, 0.9), turn=(0, -8, 0)):
         cylinder(0.018, 0.5, BLACK, (0, 0, -0.2), bevel=0.005)
     ball((0.095, 0.105, 0.115), stone("#3c2c24", size=0.05), (0, 0.01, 1.68))
     with thing(at=(0, 0.02, 1.76)):
@@ -213,6 +236,8 @@ def guard(torch=True):
         with thing(at=(0.22, 0.26, 1.0), turn=(70, 0, -10)):
             cylinder(0.02, 0.2, BLACK, (0, 0, 0.1), bevel=0.004)
             cylinder(0.028, 0.04, STEEL, (0, 0, 0.21), bevel=0.004)
+            shadowless(ball((0.024, 0.024, 0.004), glow("#fff0c8", 4), (0, 0, 0.232)))
+            beam((0, 0, 0.24), (0, 0, 4.5), (0.03, 0.7), "#fff0c8", 0.05)
 
 
 @prop
@@ -257,25 +282,6 @@ def twisted_rope(points, materials, radius=0.022):
             limb(joints, materials[index % len(materials)])
         if 0 < index:
             ball(radius * 1.8, materials[(index + 1) % len(materials)], start)
-
-
-def brick_pile(count, clay, seed=0, spread=0.5):
-    """Loose bricks that lie about where they fell."""
-    from props.items import brick
-
-    pick = random.Random(seed)
-    for index in range(count):
-        at = (pick.uniform(-spread, spread), pick.uniform(-spread, spread) * 0.5, 0)
-        if index % 3 == 2:
-            brick(clay, at=(at[0], at[1], 0.065), turn=(pick.uniform(-8, 8), 0, pick.uniform(0, 180)), seed=index)
-        else:
-            brick(clay, at=at, turn=pick.uniform(0, 180), seed=index)
-
-
-def rubber_boots():
-    for x in -0.08, 0.08:
-        lathe([(0.05, 0), (0.055, 0.2), (0.052, 0.32), (0.045, 0.32), (0, 0.31)], RUBBER, (x, 0, 0), square=2.5)
-        box((0.1, 0.24, 0.06), RUBBER, (x, -0.07, 0.03), bevel=0.02)
 
 
 @prop

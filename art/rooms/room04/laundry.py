@@ -106,6 +106,8 @@ def laundry():
     tub(at=(WINDOW[0], 0, 0))
     copper_boiler(at=(1.35, 0, 0))
     dolly(at=(0.92, -0.98, 0))
+    # Steam seeps from under the copper's lid and rises to the ceiling.
+    lamps.beam((1.3, -0.5, 1.02), (1.05, -0.9, 2.9), (0.3, 0.75), "#f0e8e0", 0.05)
     _washing_place()
     _acid_shelf()
     _pipes()

@@ -8,8 +8,8 @@ hallways, where a skylight stands open. The laundry's window is at the origin, a
 import random
 
 from kit.materials import glow, paint, stone
-from kit.palette import ZINC
-from kit.shapes import block, box, cut, panel, shadowless, slab
+from kit.palette import IRON, ZINC
+from kit.shapes import block, box, cut, lathe, panel, shadowless, slab
 from kit.stage import UPRIGHT, air, area_lamp, point_lamp, sky, sun_lamp, thing
 from kit.surfaces import concrete
 from props import clutter, doors, hardware, items, lamps, signs, skyline
@@ -143,6 +143,14 @@ def _below():
     )
     block((1.7, 6.5), (WALL_Y + 0.32, WALL_Y + 0.4), (DROP, FLAT - 0.1), WALL, 0)
     block((6.5, 6.8), (WALL_Y, 11.5), (DROP, DROP + 0.7), WALL, 0.006)
+    block((6.45, 6.85), (WALL_Y, 11.5), (DROP + 0.7, DROP + 0.76), COPING, 0.01)
+    for vent, (at, height) in enumerate((((2.5, 9.4), 0.9), ((5.6, 10.2), 0.6), ((2.3, 10.6), 0.7))):
+        with thing(at=(*at, DROP)):
+            hardware.pipe_run([(0, 0, 0), (0, 0, height)], 0.07, IRON, 0)
+            lathe([(0.14, height + 0.1), (0.16, height + 0.05), (0.08, height - 0.02), (0, height + 0.14)], IRON)
+    hardware.floor_drain(at=(5.6, 8.0, DROP))
+    signs.stain(1.6, 1.0, "#101418", 0.4, rough=0.1, seed=2, at=(3.2, 9.6, DROP + 0.003), turn=(-90, 0, 0))
+    clutter.litter(1.5, 1.0, 25, papers=2, at=(5.2, 9.4, DROP), size=0.025)
     skylight(1.0, 0.8, 65, name="hatch", at=(x, y, DROP), turn=180)
     # The hallway under it: cold tubes, and a camera's red beam.
     with thing(at=(x, y, DROP)):
