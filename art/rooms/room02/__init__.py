@@ -2,6 +2,7 @@
 
 from kit.rect import Rect
 from kit.room import Room
+from kit.shot import EVERYWHERE
 from kit.stage import hide, rotate, show
 
 from .fittings import INSIDE
@@ -19,7 +20,7 @@ WHOLE_VIEW = Rect.between(170, 160, 948, 630)
 
 @room.scene("Room2Main", vents)
 def junction(shot):
-    shot.camera((-0.3, 0.78, 0.33), (0.9, 2.7, 0.3), lens=17, exposure=1.25)
+    shot.camera((-0.28, 0.9, 0.33), (1.0, 2.8, 0.3), lens=17, exposure=1.25)
     shot.background()
     shot.area("ventFoward", (-HALF, 2.3, 0.05), (HALF, 2.3, INSIDE - 0.05))
     shot.area("ventRight", (HALF, 1.05, 0.02), (HALF, 1.8, INSIDE - 0.02), (HALF + 0.6, 1.8, 0.02))
@@ -36,7 +37,8 @@ def ahead(shot):
 def grating(shot):
     shot.camera((0, 4.08, 0.6), (0, 4.48, -0.1), lens=24)
     shot.background()
-    shot.picture("ventOpened", GRATING_UP, reach=40)
+    # Lifting the grating lets the room's light all over the duct.
+    shot.picture("ventOpened", GRATING_UP, reach=EVERYWHERE)
     shot.place("openVent_area", shot.area("openVent", "grating") & WHOLE_VIEW)
     shot.area("room3Main", WHOLE_VIEW)
 
@@ -46,7 +48,7 @@ def hatch(shot):
     shot.camera((HATCH[0] - 0.55, BRANCH, 0.62), (HATCH[0] + 0.08, BRANCH, -0.1), lens=22, exposure=0.55)
     shot.stage(HATCH_OPEN, UNLOCKED, show("hatch/key"))
     shot.background()
-    shot.picture("closed", HATCH_SHUT, LOCKED, hide("hatch/key"), solid="hatch/lid", reach=40)
+    shot.picture("closed", HATCH_SHUT, LOCKED, hide("hatch/key"), solid="hatch/lid", reach=EVERYWHERE)
     shot.picture("unlocked", UNLOCKED, show("hatch/key"), over="closed", reach=16)
     lock = shot.area("useKey", "hatch/lock", state="closed", least=90)
     shot.area("putStick", lock)

@@ -7,7 +7,7 @@ from kit.shapes import block, box, cut, cylinder, mesh
 from kit.stage import UPRIGHT, prop, thing
 from props import hardware, items
 
-SHEET = galvanised("#9ea6ac", 1.1)
+SHEET = galvanised("#9ea6ac", 0.4)
 SEAM = galvanised("#b4bbc0", 0.5)
 GRATING = paint("#2e3134", 0.55, "#6a3a1e", rough=0.5, metal=0.6, size=0.3)
 PRIMER = paint("#8e3a24", 0.45, "#2c2622", rough=0.5, metal=0.2, size=0.4)

@@ -11,7 +11,7 @@ from kit.drawing import Drawing
 from kit.materials import cloth, paint, plastic, printed
 from kit.palette import COPPER, STEEL
 from kit.shapes import block, box, cushion, cut, cylinder, panel, wall
-from kit.stage import UPRIGHT, air, area_lamp, point_lamp, sky, spot_lamp, thing
+from kit.stage import UPRIGHT, air, area_lamp, sky, spot_lamp, thing
 from kit.surfaces import concrete, painted_blocks, tiles
 from props import clutter, doors, furniture, hardware, lamps, signs
 
@@ -60,6 +60,15 @@ def _dust():
     for x, y, size, seed in (-0.3, -0.2, 0.4, 2), (0.3, 1.3, 0.5, 3), (-0.32, 2.4, 0.45, 4), (0.3, 3.6, 0.4, 5):
         signs.stain(size, size * 1.6, "#8a8270", 0.45, seed=seed, at=(x, y, 0.008), turn=(-90, 0, 0))
     clutter.litter(0.8, 5.5, 60, at=(0, 2.0, 0.002), colour="#6c665a", size=0.012, seed=4)
+    fluff = cloth("#8c8a80", dirt=0.6)
+    for x, y, size in (
+        (-0.36, 1.2, 0.07),
+        (-0.34, 1.45, 0.045),
+        (0.37, 0.95, 0.06),
+        (-0.37, 3.3, 0.05),
+        (1.9, 1.76, 0.06),
+    ):
+        cushion((size, size * 0.8, size * 0.45), fluff, (x, y, 0.004), size * 900, plump=1, rumple=size * 0.25)
     cushion((0.2, 0.13, 0.035), cloth("#6c5e4a", dirt=0.8), (HALF - 0.14, 2.05, 0.012), 30, plump=0.9, rumple=0.025)
     clutter.litter(0.9, 0.7, 14, at=(0.9, BRANCH, 0.002), colour="#6c665a", size=0.012, seed=5)
     hardware.cable([(-HALF + 0.03, -1.6, INSIDE - 0.05), (-HALF + 0.03, 1.5, INSIDE - 0.06)], 0.08, 0.007)
@@ -104,9 +113,9 @@ def _rust():
 def _shafts():
     """The dust in the air shows the light that comes through the louvres and the grating."""
     lamps.beam((-HALF + 0.02, LOUVRES, 0.42), (0.3, LOUVRES, 0.0), (0.14, 0.24), CORRIDOR, 0.1)
+    # The striped ceiling over the grating throws a soft warm light back down the run.
+    spot_lamp(AMBER, 24, (0, 4.45, 0.6), (0, 4.1, 0.0), 130, 1.0, 0.3)
     lamps.beam((HATCH[0], BRANCH - 0.04, 0.02), (HATCH[0], BRANCH + 0.3, INSIDE), (0.15, 0.22), LAUNDRY_LIGHT, 0.1)
-    # The glow on the ceiling over the grating lights the end of the run a little.
-    point_lamp(AMBER, 4, (0, 4.8, 0.3), 0.1)
 
 
 def _guard_room():
@@ -180,6 +189,6 @@ def vents():
     _laundry()
     # The corridor's cold light comes in through the louvres; the cells' moonlight from behind.
     spot_lamp(CORRIDOR, 800, (-1.1, LOUVRES, 0.85), (0.2, LOUVRES, 0.0), 40, 0.3, 0.004)
-    area_lamp(MOONLIGHT, 40, (0, -1.5, 0.32), (0, 1, 0.3), (0.6, 0.4))
+    area_lamp(MOONLIGHT, 40, (0, -0.3, 0.5), (0, 1.6, 0.0), (0.6, 0.4))
     # What the junction's light gives the hatch's near edge, where its lock is.
     spot_lamp(CORRIDOR, 40, (HATCH[0] - 1.0, BRANCH - 0.2, 0.58), (HATCH[0] - 0.23, BRANCH, 0.02), 40, 0.6, 0.1)
