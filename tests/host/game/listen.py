@@ -127,8 +127,9 @@ def judge(arguments):
         return f"the music was {'silent' if plays else 'heard'} {(starts[wrong][0] - begin) / RATE:.3f} s after"
     if error >= LEFT_OVER:
         worst = starts[np.argmax(left)]
-        after = "after it" if worst >= clip_end else "over it"
-        return f"the sound is none of {arguments.effect}: {decibels(error):.1f} dBFS is left {after}"
+        if worst >= clip_end:
+            return f"{name} was followed by a sound of {decibels(error):.1f} dBFS {(worst - begin) / RATE:.3f} s after"
+        return f"the sound is none of {arguments.effect}: {decibels(error):.1f} dBFS is left over it"
     report.append(f"{name} after {(onset - begin) / RATE * 1000:.0f} ms, {decibels(error):.0f} dBFS left over")
     return report
 
@@ -142,7 +143,7 @@ def main():
     parser.add_argument("--effect", default="", help="the clip, or clips parted by |, of which one sounds then")
     parser.add_argument("--settle", type=float, default=0.2, help="how soon the moment's effects must begin or end")
     parser.add_argument("--through", type=int, default=0, help="a later size of the capture up to which it all holds")
-    parser.add_argument("--hold", type=float, default=1, help="how much longer it all holds, in seconds")
+    parser.add_argument("--hold", type=float, default=0.5, help="how much longer it all holds, in seconds")
     arguments = parser.parse_args()
     verdict = judge(arguments)
     if isinstance(verdict, str):
