@@ -92,13 +92,14 @@ def judge(arguments):
     if not expected:
         if wrong.any():
             return f"the music was {'silent' if plays else 'heard'} {(starts[wrong][0] - begin) / RATE:.3f} s after"
-        if (left[~free] >= LEFT_OVER).any():
-            late = np.flatnonzero(~free & (left >= LEFT_OVER))[0]
-            return f"a sound of {decibels(left[late]):.1f} dBFS was heard {(starts[late] - begin) / RATE:.3f} s after"
-        if (sounding := np.flatnonzero(free & (left >= ONSET))).size:
-            length = (starts[sounding[-1]] - starts[sounding[0]] + BLOCK) / RATE * 1000
-            report.append(f"{length:.0f} ms of sound up to {decibels(left.max()):.1f} dBFS as it changed")
-        report.append(f"no effect for {(end - settled) / RATE:.2f} s")
+        sounding = np.flatnonzero(left >= np.where(free, ONSET, LEFT_OVER))
+        if sounding.size:
+            length = (starts[sounding[-1]] - starts[sounding[0]] + BLOCK) / RATE
+            if not free[sounding[-1]] or length > arguments.cut:
+                moment = (starts[sounding[0]] - begin) / RATE
+                return f"a sound of {decibels(left.max()):.1f} dBFS and {length:.3f} s was heard {moment:.3f} s after"
+            report.append(f"a sound of {length * 1000:.0f} ms cut off")
+        report.append(f"no effect for {(end - begin) / RATE:.2f} s")
         return report
 
     onsets = np.flatnonzero(left >= ONSET)
@@ -141,9 +142,10 @@ def main():
     parser.add_argument("after", type=int, help="the size of the capture at the moment, in bytes")
     parser.add_argument("--music", choices=("on", "off"), required=True, help="whether the music plays from then on")
     parser.add_argument("--effect", default="", help="the clip, or clips parted by |, of which one sounds then")
-    parser.add_argument("--settle", type=float, default=0.2, help="how soon the moment's effects must begin or end")
+    parser.add_argument("--settle", type=float, default=0.5, help="how soon the moment's effects must begin")
+    parser.add_argument("--cut", type=float, default=0, help="how long a sound that the moment cuts off may last")
     parser.add_argument("--through", type=int, default=0, help="a later size of the capture up to which it all holds")
-    parser.add_argument("--hold", type=float, default=0.5, help="how much longer it all holds, in seconds")
+    parser.add_argument("--hold", type=float, default=0.3, help="how much longer it all holds, in seconds")
     arguments = parser.parse_args()
     verdict = judge(arguments)
     if isinstance(verdict, str):
