@@ -87,9 +87,11 @@ RECIPES = {
         drop(sheet(590, 0.08), 0.1, bounces=1, contact=0.4).at(0.85, -6),
         loudness=Loudness.SOFT,
     ),
+    # Tape leaves the roll in a screech of quick peels, whose pitch follows the pull; the tear is a short rip.
     "Room1_DuctTape": CLOSE(
         hit(plastic(660), 0.4).at(0, -9),
-        rip(0.42, (90, 300, 520, 610, 380), 480, (0.3, 0.8, 1, 0.9, 1, 0)),
+        slip(plastic(1250, 0.01), 0.42, (420, 900, 1300, 1150, 1400, 980), (0.3, 0.8, 1, 0.9, 1, 0), 0.12),
+        grains(0.42, 260, (1800, 7000), (0.3, 0.8, 1, 0.9, 1, 0)).at(0, -10),
         rip(0.09, (700, 1100), 1050).at(0.54, -1),
         thud(190, contact=1.5).at(0.76, -7),
     ),

@@ -1,12 +1,12 @@
 """Brick and stone, and the ways of breaking through."""
 
-from kit.curves import BURST, FADE, STEADY
+from kit.curves import BURST, FADE
 from kit.electrics import arc
 from kit.elements import sizzle
 from kit.impacts import drop, hit, rattle, rubble, set_down, thud
 from kit.materials import glass, padding, sheet, steel, stone, wood
 from kit.mechanisms import click, drag, hinge
-from kit.models import blast, grains, scrape
+from kit.models import air, blast, grains, scrape
 from kit.spaces import CELL, HALL, YARD
 from studio.recipe import Loudness
 
@@ -52,8 +52,10 @@ RECIPES = {
         loudness=Loudness.LOUD,
     ),
     "Room1_ExplosionMetalDoorOpen": HALL(
+        # The match flares, and the fuse spits as it burns down.
         scrape(stone(1400, 0.01), 0.1, FADE, bumps=600).at(0, -15),
-        sizzle(0.42, STEADY).at(0.06, -17),
+        air(0.14, (1500, 3200, 2600), BURST, width=1.2, flutter=0.6).at(0.05, -14),
+        sizzle(0.36, (0.4, 1, 0.5, 0.9, 0.3, 1, 0.6, 0.8, 0.2)).at(0.12, -17),
         blast(2.2, front=0.012, roar=240).at(0.48, 3),
         hit(padding(46, 1.1), 6).at(0.48),
         hit(sheet(60, 1.2), 0.5).at(0.5, -5),

@@ -1,12 +1,11 @@
 """Pipes, panels, bottles and weights."""
 
-from kit.curves import BURST, FADE, GATHER, STEADY
-from kit.elements import hiss
+from kit.curves import BURST, FADE, GATHER
 from kit.fabrics import rustle
 from kit.impacts import drop, hit, rattle, set_down, thud
 from kit.materials import disc, iron, padding, pipe, sheet, steel, stone, tank
 from kit.mechanisms import click, drag, hinge, latch, ratchet, whoosh
-from kit.models import blast, bubbles, grains, scrape, slip
+from kit.models import air, blast, bubbles, grains, scrape, slip
 from kit.spaces import CELL, SEWER, TILED, YARD
 from studio.recipe import Loudness
 
@@ -37,10 +36,12 @@ RECIPES = {
         drop(sheet(104, 0.8), 0.16, bounces=4, contact=0.25).at(0.58),
     ),
     # A cutting torch frees the drain cover, which is then hauled aside.
+    # The gas below escapes in puffs, and as the pressure goes the rush weakens and darkens.
     "Room1_MetalCoverRemoveWithGas": YARD(
         blast(0.15, front=0.002, roar=500).at(0, -4),
-        hiss(1.1, (2600, 3300, 3200), STEADY).at(0.03, -6),
-        grains(1, 70, (2500, 9000), STEADY).at(0.15, -9),
+        air(1.1, (3400, 2700, 2000, 1400, 1000), (0, 1, 0.75, 0.5, 0.3, 0.12, 0), 1.1, 0.8, 9).at(0.03, -6),
+        air(0.5, (260, 180, 120), BURST, width=1.4, flutter=0.5).at(0.02, -8),
+        grains(1, 70, (2500, 9000), FADE).at(0.15, -12),
         drag(iron(135, 0.25), 0.6, judder=42).at(1.2, -3),
         set_down(iron(122, 0.8), 70, gap=0.09).at(1.8),
     ),

@@ -6,7 +6,7 @@ from kit.fabrics import crinkle
 from kit.impacts import drop, hit, set_down
 from kit.materials import glass, iron, pipe, plastic, steel, tank
 from kit.mechanisms import click, drag, ratchet
-from kit.models import air, bubbles, grains, scrape, slip
+from kit.models import air, bubbles, grains, slip
 from kit.spaces import CELL, SEWER, TILED
 from studio.recipe import Loudness
 
@@ -59,10 +59,13 @@ RECIPES = {
         sizzle(1.4, PUSH).at(0.1, -4),
         bubbles(1.2, 26, (230, 750), PUSH).at(0.3, -2),
     ),
+    # Liquid gas rushes in while the pressures are far apart, and the space left above it shrinks, so its note rises.
     "Room1_GasBottleFill": CELL(
         click(steel, 1110, gap=0.03).at(0, -2),
-        hiss(1.4, (1700, 2600, 3500, 4100), (0, 1, 0.9, 0.8, 0.7, 0.55, 0.4, 0)).at(0.05, -4),
-        scrape(tank(350, 0.4), 1.3, bumps=800).at(0.1, -12),
+        hiss(1.4, (3900, 3300, 2600, 2000, 1600), (0, 1, 0.8, 0.6, 0.45, 0.3, 0)).at(0.05, -6),
+        air(1.35, (330, 400, 490, 600, 740, 900), (0, 0.7, 1, 1, 0.9, 0.6, 0), width=0.04, flutter=0.1).at(0.1, -4),
+        bubbles(1.3, 28, (240, 800), (0, 1, 0.8, 0.5, 0.2, 0)).at(0.12, -9),
+        slip(steel(1900, 0.02), 1.2, (34, 26, 19, 13, 9), (0, 1, 0.7, 0.4, 0.1), unrest=0.35).at(0.1, -16),
         hit(tank(350, 0.6), 0.25).at(1.45, -4),
         air(0.18, 3800, BURST).at(1.47, -3),
     ),

@@ -13,7 +13,7 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(
     appstream black clang-format clang-tidy desktop-file-utils flake8 git python3 shellcheck
     libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev
-    xauth xdotool xvfb
+    python3-numpy vorbis-tools xauth xdotool xvfb
 )
 
 # shellcheck disable=SC2034
