@@ -44,7 +44,7 @@ def entrance(shot):
 
 @room.scene("Room6KitchenFireDoor", kitchen)
 def fire_door(shot):
-    shot.camera((-1.2, -2.5, 1.5), (-3.5, -1.5, 1.45), lens=22)
+    shot.camera((-1.2, -2.5, 1.58), (-3.5, -1.5, 1.55), lens=22)
     shot.background()
     shot.picture("kitchenFireDoorOpen", *FIRE_DOOR_OPEN, reach=140)
     shot.area("smokeDetector", "detector", least=72)
@@ -54,7 +54,7 @@ def fire_door(shot):
 
 @room.scene("Room6KitchenFridge", kitchen)
 def fridge_close_up(shot):
-    shot.camera((FRIDGE[0] - 0.3, -2.5, 1.45), (FRIDGE[0] + 0.05, -0.4, 1.15), lens=26)
+    shot.camera((FRIDGE[0] - 0.3, -2.5, 1.55), (FRIDGE[0] + 0.05, -0.4, 1.3), lens=26)
     shot.stage(FRIDGE_OPEN, hide("hotdog"))
     shot.background()
     shot.picture("hotdog", show("hotdog"), reach=16)

@@ -20,7 +20,9 @@ GRATE = paint("#26262a", 0.5, "#5a3a22", rough=0.5, metal=0.6, size=0.2)
 KNOB = plastic("#18181a", 0.35)
 FAT = liquid("#4a3010", 0.05)
 DIRTY_WATER = liquid("#4a3c22", 0.2)
-SUDS = plastic("#a8a08a", 0.5, dirt=0.8)
+SUDS = plastic("#8c8572", 0.45, dirt=0.8)
+# Gas hose is orange, so that a loose end and a fitted one are told apart at a glance.
+HOSE = plastic("#c8501c", 0.45, dirt=0.6)
 FLAME = glow("#1c5cff", 1.4)
 FLAME_CORE = glow("#78b4ff", 1.8)
 # Where the burners stand on the hob, from the range's back edge, and which one the paper goes over.
@@ -62,17 +64,17 @@ def gas_range():
     # The compartment's lining, dark and sooty, with the regulator's pipe coming through its back.
     liner = paint("#2a2a2c", 0.4, rough=0.7, size=0.3)
     block((0.03, 0.42), (-0.06, -0.04), (0.08, 0.8), liner, 0)
-    # The supply comes through the compartment's left side; its loose hose hangs out for want of a bottle.
+    # The supply comes through the compartment's left side; its loose hose lies on the floor for want of a bottle.
     cylinder(0.02, 0.03, BRASS, (0.05, -0.5, 0.55), (0, 90, 0), sides=6)
     with thing("hose"):
         tube(
             [(0.06, -0.5, 0.55), (0.12, -0.6, 0.4), (0.15, -0.62, 0.12), (0.22, -0.58, 0.08), (0.3, -0.5, 0.075)],
             0.012,
-            RUBBER,
+            HOSE,
         )
         cylinder(0.016, 0.04, BRASS, (0.32, -0.48, 0.078), (0, 90, 30), sides=6)
     with thing("connected", hidden=True):
-        tube([(0.06, -0.5, 0.55), (0.12, -0.52, 0.64), (0.2, -0.42, 0.68), (0.225, -0.37, 0.66)], 0.012, RUBBER)
+        tube([(0.06, -0.5, 0.55), (0.12, -0.52, 0.64), (0.2, -0.42, 0.68), (0.225, -0.37, 0.66)], 0.012, HOSE)
         cylinder(0.016, 0.035, BRASS, (0.225, -0.365, 0.645), sides=6)
     with thing(at=(0.11, -0.64, 0.3)):
         rod((0, 0.04, -0.05), (0, 0.2, -0.05), 0.008, IRON)
@@ -184,10 +186,10 @@ def sink_unit():
         # A scum of grey suds and crumbs of fat floats on what the card left behind.
         pick = random.Random(5)
         for sx, sy in (-0.36, -0.45), (-0.3, -0.2), (-0.08, -0.42), (-0.12, -0.22), (-0.4, -0.3):
-            for _ in range(9):
-                size = pick.uniform(0.008, 0.02)
-                at = (sx + pick.gauss(0, 0.025), sy + pick.gauss(0, 0.02), 0.772)
-                ball((size, size, size * 0.5), SUDS, at)
+            for _ in range(14):
+                size = pick.uniform(0.005, 0.012)
+                at = (sx + pick.gauss(0, 0.035), sy + pick.gauss(0, 0.03), 0.772)
+                ball((size, size, size * 0.25), SUDS, at)
 
 
 @prop

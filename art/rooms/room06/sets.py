@@ -91,7 +91,7 @@ def _walls_and_signs():
 def _fire_escape():
     """Beyond the fire door: a steel landing, stairs going down, the night."""
     fire_door(name="fireDoor", at=FIRE_DOOR, turn=90)
-    smoke_detector(name="detector", at=(FIRE_DOOR[0], FIRE_DOOR[1] + 0.2, 2.36), turn=90, scale=1.3)
+    smoke_detector(name="detector", at=(FIRE_DOOR[0], FIRE_DOOR[1] + 0.2, 2.3), turn=90, scale=1.3)
     signs.enamel_sign(pictures.way_out(), 0.26, at=(FIRE_DOOR[0], FIRE_DOOR[1] - 0.85, 1.75), turn=90)
     grating = paint("#3c4046", 0.5, "#5a3420", rough=0.5, metal=0.5)
     with thing(at=(-3.74, FIRE_DOOR[1], 0)):
