@@ -27,8 +27,8 @@ def main(shot):
 
 @room.scene("Room3GuardLocker", guard_room)
 def lockers(shot):
-    middle = (LOCKERS["middleLocker"], 0, 1.2)
-    shot.camera((middle[0], -3.2, 1.3), middle, lens=40, exposure=1.45)
+    x = LOCKERS["middleLocker"]
+    shot.camera((x, -3.2, 1.3), (x, 0, 1.2), lens=40, exposure=1.45)
     shot.stage(OPEN_MIDDLE, *OPEN_LOCKED)
     shot.background()
     shot.picture("pills", show("pills"), reach=20)
@@ -51,7 +51,7 @@ def lockers(shot):
 @room.scene("Room3Calendar", guard_room)
 def calendar(shot):
     x, top = CALENDAR
-    shot.camera((x, -0.74, top - 0.22), (x, 0, top - 0.22), lens=32)
+    shot.camera((x, -0.86, top - 0.225), (x, 0, top - 0.225), lens=32)
     shot.stage(hide("marker"))
     shot.background()
     shot.picture("marker", show("marker"), reach=8)

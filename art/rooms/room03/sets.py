@@ -43,10 +43,12 @@ def _night():
 
 
 def _lockers():
+    # (across, up from the door's foot, size, depth): kicks and shoulders, kept between the stiffeners behind the face
+    # and clear of the louvres, or those would show through the dents.
     dents = {
-        "leftLocker": [(0.06, 0.5, 0.07, 0.022), (-0.1, 1.2, 0.05, 0.014), (0.08, 0.35, 0.04, 0.018)],
-        "middleLocker": [(-0.05, 0.4, 0.06, 0.018), (0.1, 1.45, 0.09, 0.012), (-0.12, 0.9, 0.04, 0.01)],
-        "padlockedLocker": [(0.09, 0.55, 0.08, 0.024), (-0.08, 1.35, 0.05, 0.016), (0.02, 0.22, 0.05, 0.014)],
+        "leftLocker": [(0.0, 0.5, 0.035, 0.03), (-0.02, 1.15, 0.03, 0.02)],
+        "middleLocker": [(0.01, 0.42, 0.035, 0.028), (-0.02, 0.7, 0.025, 0.016), (0.02, 1.2, 0.03, 0.018)],
+        "padlockedLocker": [(0.02, 0.5, 0.04, 0.03), (-0.01, 1.25, 0.03, 0.02), (0.01, 0.72, 0.025, 0.016)],
     }
     # The left locker's door was kicked in long ago and stands open for good.
     left, middle, locked = LOCKERS.values()
@@ -69,8 +71,14 @@ def _locker_contents():
     left, middle, locked = LOCKERS.values()
     greeting_card(name="card", at=(left - 0.05, -0.2, SHELF), turn=6)
     clutter.books(3, seed=4, stacked=True, at=(left + 0.02, -0.2, 1.5))
-    tube([(middle, -0.015, 1.36), (middle, -0.05, 1.36), (middle, -0.05, 1.33)], 0.004, STEEL, bend=0.01)
-    items.nightstick(name="nightstick", at=(middle, -0.07, 1.05), turn=(0, -90, 4), scale=1.15, hidden=True)
+    tube(
+        [(middle - 0.04, -0.015, 1.36), (middle - 0.04, -0.05, 1.36), (middle - 0.04, -0.05, 1.33)],
+        0.004,
+        STEEL,
+        bend=0.01,
+    )
+    # Turned so that its side handle shows in profile, as on its icon.
+    items.nightstick(name="nightstick", at=(middle - 0.04, -0.07, 1.05), turn=(0, -90, 96), scale=1.15, hidden=True)
     clutter.mug(at=(middle - 0.08, -0.22, 1.5), turn=30)
     items.pills(name="pills", at=(locked - 0.07, -0.22, SHELF), turn=-20, scale=1.4, hidden=True)
     tube([(locked + 0.08, -0.015, 1.42), (locked + 0.08, -0.04, 1.42), (locked + 0.08, -0.04, 1.4)], 0.003, STEEL)
