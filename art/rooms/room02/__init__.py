@@ -20,7 +20,7 @@ WHOLE_VIEW = Rect.between(170, 160, 948, 630)
 
 @room.scene("Room2Main", vents)
 def junction(shot):
-    shot.camera((-0.28, 0.9, 0.33), (1.0, 2.8, 0.3), lens=17, exposure=1.25)
+    shot.camera((-0.28, 0.9, 0.33), (1.25, 2.8, 0.3), lens=15.5, exposure=1.25)
     shot.background()
     shot.area("ventFoward", (-HALF, 2.3, 0.05), (HALF, 2.3, INSIDE - 0.05))
     shot.area("ventRight", (HALF, 1.05, 0.02), (HALF, 1.8, INSIDE - 0.02), (HALF + 0.6, 1.8, 0.02))

@@ -31,7 +31,7 @@ AMBER, LAUNDRY_LIGHT, CORRIDOR, MOONLIGHT = "#ffb060", "#e4f0ff", "#a8c8e8", "#6
 
 
 def _main_run():
-    run(EDGES, WIDTH, skip={(1, 3), (-1, 5), (0, 7)}, bands=[-0.6, 0.4, 2.9, 4.05])
+    run(EDGES, WIDTH, skip={(1, 3), (-1, 5), (0, 7)}, bands=[-0.6, 0.4, 1.84, 2.9, 4.05])
     # The louvres in the left wall, towards a corridor.
     plate((-HALF - 0.004, -HALF), (2.3, 2.9), (0, INSIDE), hole=(-HALF, LOUVRES, 0.36, 0.1, 0.42, 0.24))
     louvres = paint("#8c9490", 0.5, size=0.3)
@@ -55,8 +55,20 @@ def _branch():
     hatch(HATCH_SIZE, name="hatch", at=HATCH)
 
 
+def _dust_sheet():
+    """Grey dust over the floor, wiped away in two tracks where somebody has crawled in before."""
+    dust = Drawing(200, 400)
+    dust.rectangle(0, 0, 200, 400, "#9a968a50")
+    dust.mottle("#a09c90", 0.35, blotches=4, seed=3)
+    with dust.erasing():
+        for x in 62, 138:
+            dust.line([(x, 0), (x + 8, 140), (x - 6, 280), (x + 4, 400)], "#000000c0", 40, smooth=True, shaky=2)
+    return dust
+
+
 def _dust():
     """Fluff and grit drift into the corners; the middle is wiped clean where the player has crawled."""
+    panel((0.8, 1.6), printed(_dust_sheet(), 0, 0.9), (0, 1.7, 0.013))
     for x, y, size, seed in (-0.3, -0.2, 0.4, 2), (0.3, 1.3, 0.5, 3), (-0.32, 2.4, 0.45, 4), (0.3, 3.6, 0.4, 5):
         signs.stain(size, size * 1.6, "#8a8270", 0.45, seed=seed, at=(x, y, 0.008), turn=(-90, 0, 0))
     clutter.litter(0.8, 5.5, 60, at=(0, 2.0, 0.002), colour="#6c665a", size=0.012, seed=4)
