@@ -2,9 +2,9 @@
 
 from math import cos, pi, sin
 
-from kit.materials import glow, metal, paint, plastic, printed, screen, wood
+from kit.materials import cloth, glow, metal, paint, plastic, printed, screen, wood
 from kit.palette import BRASS, GLASS, STEEL
-from kit.shapes import ball, block, box, cut, cylinder, lathe, panel, rod, shadowless, sheet
+from kit.shapes import ball, block, box, cut, cylinder, lathe, panel, rod, shadowless, sheet, tube
 from kit.stage import UPRIGHT, point_lamp, prop, thing
 from props import clutter, doors, emblems, hardware, signs
 from props.locks import keypad
@@ -17,6 +17,7 @@ GREEN_GLASS = paint("#1c6c3c", 0, rough=0.12, dirt=0.15, size=0.2)
 SAFE_STEEL = paint("#2e4038", 0.15, "#4c4438", rough=0.38, metal=0.15, dirt=0.3, size=0.3)
 DISPLAY_LIGHT = "#5cff8c"
 SAFE = (0.44, 0.44)
+NAVY = cloth("#1c2438", dirt=0.3)
 
 
 @prop
@@ -150,3 +151,24 @@ def office_door(width=0.9, height=2.05):
             hardware.hinge(0.09, BRASS, at=(-x, -0.002, z))
         hardware.lever_handle(BRASS, -1, at=(x - 0.06, 0, 1.02))
         hardware.keyhole(0.03, at=(x - 0.06, -0.002, 0.94))
+
+
+@prop
+def coat_stand():
+    """A bentwood stand by the door, with the boss's cap and coat left on it for the night."""
+    lathe([(0.2, 0), (0.2, 0.02), (0.05, 0.05), (0.02, 0.08), (0, 0.08)], WALNUT_UP, bend=0.01)
+    cylinder(0.018, 1.8, WALNUT_UP, (0, 0, 0.9))
+    ball((0.03, 0.03, 0.03), WALNUT_UP, (0, 0, 1.82))
+    for angle in 0, 90, 180, 270:
+        with thing(at=(0, 0, 1.7), turn=angle):
+            tube([(0, 0, 0), (0.1, 0, 0.02), (0.14, 0, 0.09)], 0.009, WALNUT_UP, bend=0.04)
+    with thing(at=(0.13, 0, 1.77), turn=(0, -20, 0)):
+        lathe([(0.15, 0), (0.15, 0.008), (0.1, 0.012), (0.1, 0.07), (0.11, 0.09), (0, 0.095)], NAVY, bend=0.01)
+        box((0.14, 0.02, 0.02), BRASS, (0.06, 0, 0.06), (0, 0, 90), bevel=0.004)
+
+    def coat(u, v):
+        width = 0.12 + 0.36 * v**0.7
+        return (u - 0.5) * width, -0.02 - 0.05 * sin(u * pi) * v - 0.015 * sin(u * 17) * v, 1.66 - 1.0 * v
+
+    with thing(turn=180):
+        sheet(coat, cloth("#2a3040", dirt=0.4), steps=(24, 32), thickness=0.01)

@@ -129,3 +129,17 @@ def shattered_pane():
         pane.circle(*centre, radius, line="#f4f8ff90", width=1.6)
     pane.circle(*centre, 14, "#f8fbffa0")
     return pane
+
+
+def prison_on_the_hill():
+    """An old print of Dunmarrow itself, that the boss hangs by his door."""
+    print_ = Drawing(300, 220, "#d8ccaa")
+    print_.rectangle(14, 14, 272, 192, gradient((0, 14), (0, 150), "#5c6c84", "#c8b48c"))
+    print_.polygon([(14, 170), (90, 120), (200, 110), (286, 150), (286, 206), (14, 206)], "#4c5440", smooth=True)
+    print_.rectangle(96, 82, 110, 40, "#3c3a3c")
+    print_.rectangle(140, 50, 22, 40, "#3c3a3c")
+    for x in range(104, 200, 14):
+        print_.rectangle(x, 94, 5, 9, "#e8c878")
+    print_.polygon([(136, 50), (151, 34), (166, 50)], "#2c2a2c")
+    print_.mottle("#8c7448", 0.3, 6, seed=6)
+    return print_

@@ -12,6 +12,7 @@ from .furnishings import (
     WALNUT,
     WALNUT_UP,
     bankers_lamp,
+    coat_stand,
     office_door,
     painting,
     rug,
@@ -96,8 +97,11 @@ def office():
     _desk()
     _right_wall()
     rug(at=(0.3, -2.2, 0), turn=4)
-    signs.framed(pictures.moorland(), 0.42, WALNUT, 0.03, at=(-2.3, -2.3, 1.6), turn=90)
-    furniture.filing_cabinet(paint("#4c5448", 0.4), at=(-1.9, -3.3, 0), turn=90)
+    signs.framed(pictures.prison_on_the_hill(), 0.42, WALNUT, 0.03, at=(-2.3, -2.1, 1.6), turn=90)
+    coat_stand(at=(-1.75, -2.75, 0), turn=30)
+    with thing(at=(2.27, -2.75, 0), turn=-90):
+        furniture.filing_cabinet(paint("#4c5448", 0.4))
+        clutter.books(3, seed=9, stacked=True, at=(0.02, -0.3, 1.33))
     lamps.pendant(0, "#ffd2a0", True, 0.6, paint("#2c5444", 0.3), 0.22, at=(0, -2.2, 2.9))
     point_lamp("#ffc890", 24, (0, -2.2, 2.15), 0.15)
     # Steep enough to fall on the sideboard under the window, and not to glare off the desk.
