@@ -73,7 +73,7 @@ def door_console(shot):
 
 @room.scene("Room5Janitor", closet)
 def janitor(shot):
-    shot.camera((0.35, -2.25, 1.45), (-0.15, -0.35, 1.0), lens=20)
+    shot.camera((0.3, -2.4, 1.5), (-0.1, -0.3, 0.8), lens=18)
     # The stick is only seen close up, so that taking it leaves nothing behind here.
     shot.stage(hide("pliers", "usb"))
     shot.background()
@@ -84,7 +84,7 @@ def janitor(shot):
 
 @room.scene("Room5JanitorShelf", closet)
 def janitor_shelf(shot):
-    shot.camera((-0.5, -1.3, 1.72), (-0.6, -0.24, 1.28), lens=30)
+    shot.camera((-0.52, -1.2, 1.66), (-0.6, -0.24, 1.29), lens=32)
     shot.stage(hide("pliers"))
     shot.background()
     shot.picture("pliers", show("pliers"), reach=20)
@@ -124,7 +124,7 @@ def inside(shot):
 
 @room.scene("Room5SurveillanceFolders", surveillance)
 def folders(shot):
-    shot.camera((-0.85, -1.1, 1.52), (-2.0, -1.1, 1.44), lens=28)
+    shot.camera((-0.42, -0.9, 1.5), (-2.0, -0.9, 1.45), lens=28)
     shot.background()
 
 

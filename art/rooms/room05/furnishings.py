@@ -139,10 +139,13 @@ def keyboard():
     box((0.46, 0.17, 0.03), BEIGE, (0, -0.085, 0.015), (6, 0, 0), bevel=0.006)
     keys = plastic("#e2dccb", 0.4, dirt=0.6, size=0.1)
     for row in range(5):
-        for column in range(15 - (row == 4) * 6):
-            width = 0.06 * 3 if row == 4 else 0.022
-            x = -0.2 + column * 0.0265 + (row == 4) * 0.08
-            box((width * (row == 4) or 0.022, 0.022, 0.012), keys, (x, -0.03 - row * 0.026, 0.033 - row * 0.0027))
+        y, z = -0.03 - row * 0.026, 0.033 - row * 0.0027
+        for column in range(15):
+            x = -0.1855 + column * 0.0265
+            if row < 4 or abs(x) > 0.11:
+                box((0.022, 0.022, 0.012), keys, (x, y, z))
+        if row == 4:
+            box((0.19, 0.022, 0.012), keys, (0, y, z))
     tube([(0, 0, 0.02), (0, 0.12, 0.005), (0.1, 0.3, 0.005)], 0.004, RUBBER)
 
 

@@ -59,7 +59,8 @@ def _room_beyond(door, depth, walls, floor, lamp, height=2.6):
     block((far, far + side * 0.1) if side > 0 else (far - 0.1, far), (y - 1.4, y + 1.4), (0, height), walls, bevel=0)
     for end in -1, 1:
         block(xs, (y + end * 1.4, y + end * 1.5), (0, height), walls, bevel=0)
-    point_lamp(*lamp, (near + side * depth * 0.55, y, height - 0.4), 0.15)
+    # Just inside the doorway, so that its light spills out across the hallway's floor.
+    point_lamp(*lamp, (near + side * min(0.6, depth * 0.4), y, height - 0.5), 0.15)
 
 
 def _stairs():
@@ -77,8 +78,7 @@ def _gate():
     """A wall across the corridor with an open barred gate, and the two cameras that watch it."""
     wall(WIDTH, HEIGHT, WALLS, (0, GATE_Y, 0), thickness=0.3, openings=[(0, 0, 1.7, 2.35)])
     doors.door_frame(1.7, 2.35, IRON, 0.08, 0.3, at=(0, GATE_Y, 0))
-    for side in -1, 1:
-        doors.barred_gate(0.85, 2.3, hinged=side, opened=72, lock=side > 0, at=(side * 0.425, GATE_Y - 0.02, 0))
+    doors.barred_gate(1.56, 2.3, hinged=-1, opened=78, lock=False, at=(0, GATE_Y - 0.045, 0))
     signs.stencilled("B", 0.26, "#c8c4b0", at=(0, GATE_Y - 0.002, 2.62))
     with thing("cameras"):
         for number, side in (1, -1), (2, 1):
@@ -108,8 +108,9 @@ def _surveillance_door():
 
 def _janitor_door():
     side, y, width = JANITOR_DOOR
-    _side_door(JANITOR_DOOR, doors.wooden_door, width=width, opened=-70, name="janitorDoor")
-    _room_beyond(JANITOR_DOOR, 1.8, concrete("#8c8c80"), concrete("#6c6a62"), ("#ffe0b0", 90), 2.4)
+    # Swung out flat against the wall, so that the hallway sees into the lit closet.
+    _side_door(JANITOR_DOOR, doors.wooden_door, width=width, hinged=1, opened=165, name="janitorDoor")
+    _room_beyond(JANITOR_DOOR, 1.8, concrete("#8c8c80"), concrete("#6c6a62"), ("#ffe0b0", 150), 2.4)
     clutter.mop(at=(WIDTH / 2 + 0.6, y + 0.55, 0), turn=90)
     clutter.bucket(at=(WIDTH / 2 + 0.7, y + 0.3, 0))
 
@@ -131,9 +132,17 @@ def _toilet_door():
 def _generator_door():
     side, y, width = GENERATOR_DOOR
     hazard = paint("#d8a818", 0.5, "#3a3020", rough=0.4)
-    _side_door(GENERATOR_DOOR, doors.steel_door, width=width, height=2.1, material=hazard, opened=-75, name="genDoor")
+    _side_door(
+        GENERATOR_DOOR, doors.steel_door, width=width, height=2.1, material=hazard, hinged=1, opened=165, name="genDoor"
+    )
+    stripes = Drawing(400, 100, "#d8a818")
+    for x in range(-100, 400, 50):
+        stripes.polygon([(x, 100), (x + 25, 100), (x + 125, 0), (x + 100, 0)], "#1c1a18")
+    panel((0.9, 0.22), printed(stripes, 0.6, worn=0.4), (WIDTH / 2 + 0.6, y, 0.002), (0, 0, 90))
+    clutter.oil_drum(at=(WIDTH / 2 + 1.5, y - 0.6, 0))
+    hardware.pipe_run([(WIDTH / 2 + 2.3, y + 1.3, 2.2), (WIDTH / 2 + 2.3, y - 1.3, 2.2)], 0.06, IRON, 0.8)
     signs.enamel_sign(signs.sign_face(emblems.bolt), 0.2, at=(side * WIDTH / 2 - 0.002, y - 0.75, 1.55), turn=-90)
-    _room_beyond(GENERATOR_DOOR, 2.2, concrete("#5c5850"), concrete("#48443c"), ("#ffc060", 90))
+    _room_beyond(GENERATOR_DOOR, 2.2, concrete("#5c5850"), concrete("#48443c"), ("#ffc060", 170))
 
 
 def _kitchen_door():
@@ -192,8 +201,8 @@ def hallways():
 
 def _locker_contents():
     """The shelf that the close-up looks at: pliers and the paper on it, a rag and cans above."""
-    items.pliers(name="pliers", at=(-0.12, -0.22, 1.25), turn=-18, scale=1.3)
-    with thing("newspaper", (0.12, -0.22, 1.2505), 8):
+    items.pliers(name="pliers", at=(-0.16, -0.22, 1.25), turn=-24, scale=1.3)
+    with thing("newspaper", (0.13, -0.24, 1.2505), 8):
         panel((0.28, 0.2), printed(pictures.folded_newspaper(), 0.5), (0, 0, 0.004), crumple=0.004)
         for lift in 0.001, 0.002:
             box((0.28, 0.2, 0.001), PAPER, (0.002 * lift * 1000, 0.002, lift), bevel=0)
@@ -245,7 +254,7 @@ def closet():
 
 def _binders():
     """Fourteen binders on a shelf of the left wall, each spine marked as the password counts them."""
-    with thing("binders", (-2.0, -1.1, 1.3), 90):
+    with thing("binders", (-2.0, -0.9, 1.3), 90):
         furniture.wall_shelf(1.25, 0.3, at=(0, 0, 0))
         colours = ["#28405c", "#6c2420", "#3c3430", "#30503c", "#8c6c34", "#584064", "#3c4450"]
         for index, mark in enumerate(pictures.SPINES):
@@ -253,6 +262,9 @@ def _binders():
             binding = colours[index * 3 % len(colours)]
             clutter.binder(binding, pictures.spine_mark(mark), 0.072, at=(x, -0.285, 0.002), turn=(index % 3 - 1) * 1.5)
         furniture.wall_shelf(1.25, 0.3, at=(0, 0, 0.5))
+        # A tube under the top shelf, so that the marks keep their colours in the green glow.
+        lamps.fluorescent(0, "#fff4e4", True, 1.0, at=(0, -0.12, 0.472), scale=0.6)
+        area_lamp("#fff0dc", 18, (0, -0.36, 0.43), (0, -0.3, 0.05), (1.1, 0.06))
         clutter.books(10, seed=6, at=(-0.5, -0.2, 0.5))
         clutter.carton((0.35, 0.28, 0.22), at=(0.35, -0.16, 0.5))
 
