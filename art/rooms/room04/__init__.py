@@ -26,7 +26,7 @@ def _window_pictures(shot, reach):
 
 @room.scene("Room4Main", laundry)
 def main(shot):
-    shot.camera((0.55, -4.0, 1.6), (-0.1, 0, 1.4), lens=24)
+    shot.camera((0.55, -4.0, 1.6), (-0.1, 0, 1.33), lens=24)
     shot.stage(hide(*ACIDS, *CLOTHS))
     shot.background()
     # The cloths and the acids stand apart, so that each is taken without touching another's picture.

@@ -63,8 +63,8 @@ def _washing_place():
         items.cloth2(name="cloth2", at=(0.12, -0.12, 0.85), turn=(90, 0, 0), scale=1.2)
         for x in -0.09, 0.33:
             peg(at=(x, -0.14, 1.06))
-    basket(name="basket", at=(AIRER[0] - 0.95, AIRER[1] + 0.35, 0))
-    items.cloth1(name="cloth1", at=(AIRER[0] - 0.95, AIRER[1] + 0.33, 0.36), turn=14, scale=1.15)
+    basket(name="basket", at=(AIRER[0] - 0.95, AIRER[1] + 0.6, 0))
+    items.cloth1(name="cloth1", at=(AIRER[0] - 0.95, AIRER[1] + 0.58, 0.36), turn=14, scale=1.15)
 
 
 def _acid_shelf():
