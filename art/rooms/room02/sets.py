@@ -9,9 +9,9 @@ from math import cos, sin
 
 from kit.drawing import Drawing
 from kit.materials import cloth, paint, plastic, printed
-from kit.palette import COPPER, STEEL
+from kit.palette import COPPER, IRON, STEEL
 from kit.shapes import block, box, cushion, cut, cylinder, panel, wall
-from kit.stage import UPRIGHT, air, area_lamp, sky, spot_lamp, thing
+from kit.stage import UPRIGHT, air, area_lamp, point_lamp, sky, spot_lamp, thing
 from kit.surfaces import concrete, painted_blocks, tiles
 from props import clutter, doors, furniture, hardware, lamps, signs
 
@@ -40,6 +40,10 @@ def _main_run():
     plate((-HALF, HALF), (4.05, 4.75), (-0.004, 0), hole=(0, 4.4, 0, 0.5, 0.42, 0.1))
     grating(0.58, 0.5, name="grating", at=GRATING)
     cap(WIDTH, at=(0, 5.0, 0))
+    # An inspection plate on the blank end, streaked with rust from its screws.
+    box((0.42, 0.008, 0.3), SEAM, (0, 4.996, 0.36), bevel=0.003)
+    hardware.corner_screws(0.42, 0.3, 0.022, 0.008, IRON, at=(0, 4.991, 0.36))
+    signs.stain(0.4, 0.3, "#5c3418", 0.45, runs=True, seed=8, at=(0, 4.99, 0.3))
     cap(WIDTH, at=(0, -1.6, 0), turn=180)
     # The mouth of the branch is framed in angle.
     for y in 1.0, 1.84:
@@ -134,12 +138,12 @@ def _guard_room():
     """The guard room below the grating: ochre walls, a desk under its lamp, dented lockers."""
     ochre = painted_blocks("#c08a34", dado="#3c4652", dado_height=1.0, peel=0.3)
     with thing(at=(0, 4.4, -2.95)):
-        block((-2, 2), (-1.8, 1.6), (-0.1, 0), tiles("#6c6a66", "#4a4a4a", size=(0.3, 0.3), rough=0.4))
-        ceiling = block((-2, 2), (-1.8, 1.6), (2.9, 2.946), concrete("#b4a890", coarse=0.1), bevel=0)
+        block((-2, 2), (-1.8, 1.2), (-0.1, 0), tiles("#6c6a66", "#4a4a4a", size=(0.3, 0.3), rough=0.4))
+        ceiling = block((-2, 2), (-1.8, 1.2), (2.9, 2.946), concrete("#b4a890", coarse=0.1), bevel=0)
         cut(ceiling, box((0.5, 0.42, 0.3), SHEET, (0, 0, 2.92), bevel=0))
-        wall(4.0, 2.95, ochre, (0, 1.6, 0))
-        wall(3.4, 2.95, ochre, (-2, -0.1, 0), 90)
-        wall(3.4, 2.95, ochre, (2, -0.1, 0), -90)
+        wall(4.0, 2.95, ochre, (0, 1.2, 0))
+        wall(3.0, 2.95, ochre, (-2, -0.3, 0), 90)
+        wall(3.0, 2.95, ochre, (2, -0.3, 0), -90)
         with thing(at=(0.1, 0.55, 0)):
             furniture.desk(1.3, 0.65, pedestals=(1,))
             lamps.desk_lamp(160, lamps.WARM, at=(-0.45, 0.12, 0.76), turn=-25)
@@ -150,8 +154,10 @@ def _guard_room():
         furniture.swivel_chair(at=(0.2, 0.05, 0), turn=160)
         blue_grey = paint("#4e5e6e", 0.45, "#3a3026", rough=0.38, metal=0.4)
         for index, x in enumerate((-1.55, -1.13, -0.71)):
-            furniture.locker(blue_grey, number=index + 1, at=(x, 1.6, 0))
-        clutter.clock(at=(1.2, 1.6, 2.1))
+            furniture.locker(blue_grey, number=index + 1, at=(x, 1.2, 0))
+        clutter.clock(at=(0.9, 1.2, 2.0))
+        # The bulkhead lamp on its wall, out of sight, that keeps the ochre from going black.
+        point_lamp("#ffc890", 40, (1.4, 0.2, 2.2), 0.1)
         # The room's glow, thrown up through the bars so that their shadows stripe the duct.
         spot_lamp(AMBER, 650, (0.05, -0.3, 1.9), (0, 0.05, 3.6), 26, 0.3, 0.006)
 
