@@ -56,7 +56,7 @@ def generator_door(shot):
 
 @room.scene("Room7GeneratorConsole", works)
 def generator_console(shot):
-    shot.camera((-2.35, -2.2, 1.5), (-2.7, -0.3, 0.85), lens=30)
+    shot.camera((-2.3, -2.45, 1.5), (-2.72, -0.3, 0.76), lens=29)
     shot.stage(IN_THE_HALL)
     shot.background()
     shot.picture("generatorConsoleError", show("console/screen", "console/lamp"), reach=40)
@@ -122,7 +122,7 @@ def lobby(shot):
 
 @room.scene("Room7Exit", forecourt)
 def gate(shot):
-    shot.camera((0, -9.5, 1.7), (0, 0, 3.0), lens=28)
+    shot.camera((0, -9.0, 1.5), (0, 0, 2.7), lens=28)
     shot.stage(hide("left/light", "right/light", "leftGlare", "rightGlare"))
     shot.background()
     middle = shot.point((0, 0, 3))[0]

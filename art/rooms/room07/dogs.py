@@ -3,12 +3,20 @@
 
 from kit.materials import cloth, glow, paint, plastic
 from kit.palette import BRASS
-from kit.shapes import ball, limb, ring, shadowless
+from kit.shapes import ball, lettering, limb, ring, shadowless
 from kit.stage import prop, thing
 
 COAT = cloth("#1e1a18", dirt=0.2)
 TAN = cloth("#6c4424", dirt=0.2)
 COLLAR = paint("#8c1c14", 0.3, rough=0.4)
+SNORE = glow("#b4d4ff", 0.8)
+
+
+@prop
+def snores():
+    """The same sign of sleep as on the hotdog that brought it about, rising from the origin and facing -Y."""
+    for x, z, size in (0.0, 0.0, 0.15), (0.13, 0.22, 0.19), (0.3, 0.48, 0.24):
+        lettering("Z", size, SNORE, (x, 0, z), (90, 0, 0), raised=0.006)
 
 
 def _leg(x, joints, paw):

@@ -35,9 +35,13 @@ def _wire(d, points, colour):
         d.line(points if ink != "#ffffff50" else [(x - 2, y - 2) for x, y in points], ink, width, smooth=True)
 
 
-def _burnt(d, x, y, pick):
-    """A stub that burnt through: soot, a charred end and splayed copper strands."""
-    d.circle(x, y, 30, halo((x, y), 30, "#0c0806d0", "#18100a80", "#20140c00"))
+def _burnt(d, points, pick):
+    """A stub that burnt through: soot on the board, a charred end and splayed copper strands."""
+    x, y = points[-1]
+    d.circle(x, y, 40, halo((x, y), 40, "#050302f0", "#0c0806b0", "#18100a50", "#20140c00"))
+    (x0, y0), length = points[-2], 16
+    along = ((x - x0) ** 2 + (y - y0) ** 2) ** 0.5 or 1
+    d.line([(x - (x - x0) / along * length, y - (y - y0) / along * length), (x, y)], "#0a0806", 13)
     d.circle(x, y, 8.5, "#0c0a08")
     for _ in range(5):
         angle = pick.uniform(0, 360)
@@ -106,7 +110,7 @@ def fuse_board():
     for (points, live), colour in zip(wires, colours):
         _wire(d, points, colour)
         if not live:
-            _burnt(d, *points[-1], pick)
+            _burnt(d, points, pick)
     for lever in range(8):
         for index in range(5):
             x, y = _on_board(*terminal(lever, index))

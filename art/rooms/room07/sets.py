@@ -16,7 +16,7 @@ from kit.surfaces import concrete, marble, masonry
 from props import clutter, doors, emblems, furniture, hardware, items, lamps, landscape, signs, skyline
 
 from . import pictures
-from .dogs import sleeping_dog, standing_dog
+from .dogs import sleeping_dog, snores, standing_dog
 from .machinery import (
     CABINET,
     HAZARD,
@@ -176,7 +176,7 @@ def _engine_room():
         lamps.pendant(90, "#ffe0b0", at=(-1.4, 2.4, 3.2), drop=0.9, caged=True, angle=140)
         inspection_lamp((FUSE_BOX[0], FUSE_BOX[1] - 2.2, FUSE_BOX[2]), FUSE_BOX, 20, 1.2)
     with thing("runningLights", hidden=True):
-        lamps.fluorescent(50, at=(-2.4, 2.6, 3.2), drop=0.2, length=1.5)
+        lamps.fluorescent(60, at=(-2.2, 3.6, 3.2), drop=0.55, length=1.5)
         area_lamp("#7890c0", 20, (-1.0, 0.6, 2.6), (-2.4, 3, 0.5), 2)
 
 
@@ -237,8 +237,10 @@ def _lobby():
         standing_dog(at=(x - 0.5, 8.3, 0), turn=-8, head_turn=-20)
         standing_dog(at=(x + 0.55, 8.6, 0), turn=14, head_turn=30, scale=0.93)
     with thing("asleep", hidden=True):
-        sleeping_dog(at=(x - 0.45, 8.3, 0), turn=20)
-        sleeping_dog(at=(x + 0.55, 8.65, 0), turn=-160, seed=2)
+        sleeping_dog(at=(x - 0.45, 8.3, 0), turn=20, scale=(0.8, 1, 1.05))
+        sleeping_dog(at=(x + 0.55, 8.65, 0), turn=-160, seed=2, scale=(0.8, 1, 1.05))
+        snores(at=(x - 0.95, 8.0, 0.45))
+        snores(at=(x + 0.75, 8.75, 0.45))
         items.hotdog(at=(x + 0.33, 7.71, 0.062), turn=20, scale=0.8)
     with thing("lobbyLights"):
         lamps.pendant(70, "#ffc480", at=(x, 5.2, height), drop=1.4, angle=130)
