@@ -14,7 +14,8 @@ from . import pictures
 WALNUT = wood("#7a4c2c", "#341c0e", rough=0.28, size=0.4)
 WALNUT_UP = wood("#7a4c2c", "#341c0e", along="z", rough=0.28, size=0.4)
 GREEN_GLASS = paint("#1c6c3c", 0, rough=0.12, dirt=0.15, size=0.2)
-SAFE_STEEL = paint("#2e4038", 0.15, "#4c4438", rough=0.38, metal=0.15, dirt=0.3, size=0.3)
+SAFE_STEEL = paint("#2e4038", 0.15, "#4c4438", rough=0.38, metal=0.15, dirt=0.15, size=0.08)
+KEYPLATE = paint("#c8c0ac", 0, rough=0.32, metal=0.85, dirt=0.15, size=0.06)
 DISPLAY_LIGHT = "#5cff8c"
 SAFE = (0.44, 0.44)
 NAVY = cloth("#1c2438", dirt=0.3)
@@ -103,12 +104,10 @@ def wall_safe(gun):
             box((width - 0.03, 0.06, height - 0.03), SAFE_STEEL, (0, 0.01, 0), bevel=0.008)
             box((width - 0.08, 0.012, height - 0.08), SAFE_STEEL, (0, -0.025, 0), bevel=0.004)
             signs.decal(emblems.alone(emblems.crest, "#d8b060"), 0.11, 0.1, 0.3, 0.0325, at=(-0.1, 0, 0.06))
-            with thing(at=(-0.1, -0.032, -0.1)):
-                hardware.handwheel(0.055, metal("#d8b060", 0.25), 4)
+            with thing(at=(-0.1, -0.032, -0.056)):
+                hardware.handwheel(0.044, metal("#d8b060", 0.25), 4)
                 cylinder(0.018, 0.02, BRASS, (0, -0.012, 0), UPRIGHT)
-            keypad(
-                5, 0.034, plate=metal("#b8b0a0", 0.35), ink=emblems.INK, light=DISPLAY_LIGHT, at=(0.1, -0.031, -0.03)
-            )
+            keypad(5, 0.034, plate=KEYPLATE, ink=emblems.INK, light=DISPLAY_LIGHT, at=(0.1, -0.031, -0.03))
         for z in -0.14, 0.14:
             cylinder(0.012, 0.06, STEEL, (0, -0.015, z))
 
