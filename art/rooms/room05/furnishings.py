@@ -15,25 +15,28 @@ RED_BEAM = "#ff2418"
 
 
 @prop
-def cctv(target, watching="watching"):
+def cctv(target, watching="watching", size=1.6):
     """A camera on a wall bracket, its back at y = 0, looking at `target` (relative to it) down a red beam.
 
-    The lit lamp, the beam and the red light on the floor are the thing `watching`, hidden as built.
+    The lit lamp, the beam and the red light on the floor are the thing `watching`, hidden as built. `size` scales
+    the camera but not its beam, so that it reads from the far end of a hallway.
     """
-    box((0.1, 0.012, 0.14), IRON, (0, -0.006, 0), bevel=0.003)
-    tube([(0, -0.01, 0), (0, -0.16, 0), (0, -0.2, -0.05)], 0.012, IRON, bend=0.03)
+    with thing(scale=size):
+        box((0.1, 0.012, 0.14), IRON, (0, -0.006, 0), bevel=0.003)
+        tube([(0, -0.01, 0), (0, -0.16, 0), (0, -0.2, -0.05)], 0.012, IRON, bend=0.03)
     head = np.degrees(np.arctan2(target[0], -target[1]))
-    dip = np.degrees(np.arctan2(-(target[2] + 0.12), np.hypot(target[0], target[1] + 0.25)))
-    with thing(at=(0, -0.22, -0.1), turn=(dip, 0, head)):
-        box((0.1, 0.3, 0.1), CAMERA_PAINT, (0, -0.05, 0), bevel=0.012)
-        box((0.13, 0.36, 0.006), CAMERA_PAINT, (0, -0.08, 0.058), bevel=0.002)
-        cylinder(0.038, 0.03, BLACK, (0, -0.21, 0), UPRIGHT, bevel=0.004)
-        cylinder(0.028, 0.004, glass("#203040"), (0, -0.226, 0), UPRIGHT, bevel=0)
-        ball(0.008, plastic("#401010", 0.2), (0.035, -0.2, 0.035))
+    dip = np.degrees(np.arctan2(-(target[2] + 0.12 * size), np.hypot(target[0], target[1] + 0.25 * size)))
+    with thing(at=(0, -0.22 * size, -0.1 * size), turn=(dip, 0, head)):
+        with thing(scale=size):
+            box((0.1, 0.3, 0.1), CAMERA_PAINT, (0, -0.05, 0), bevel=0.012)
+            box((0.13, 0.36, 0.006), CAMERA_PAINT, (0, -0.08, 0.058), bevel=0.002)
+            cylinder(0.038, 0.03, BLACK, (0, -0.21, 0), UPRIGHT, bevel=0.004)
+            cylinder(0.028, 0.004, glass("#203040"), (0, -0.226, 0), UPRIGHT, bevel=0)
+            ball(0.008, plastic("#401010", 0.2), (0.035, -0.2, 0.035))
         with thing(watching, hidden=True):
-            shadowless(ball(0.012, glow(RED_BEAM, 12), (0.035, -0.202, 0.035)))
-            lamps.beam((0, -0.23, 0), (0, -3.2, 0), (0.035, 0.42), RED_BEAM, 0.9, 0.25)
-            spot_lamp(RED_BEAM, 260, (0, -0.26, 0), (0, -3, 0), 18, 0.4, 0.02)
+            shadowless(ball(0.012 * size, glow(RED_BEAM, 12), (0.035 * size, -0.202 * size, 0.035 * size)))
+            lamps.beam((0, -0.23 * size, 0), (0, -3.2, 0), (0.04, 0.42), RED_BEAM, 0.9, 0.25)
+            spot_lamp(RED_BEAM, 260, (0, -0.26 * size, 0), (0, -3, 0), 18, 0.4, 0.02)
 
 
 @prop
