@@ -8,9 +8,9 @@ which the scenes of the others switch off, so that no ray is spent on a lamp beh
 from math import cos, sin
 
 import numpy as np
-from kit.materials import glass, glow, metal, paint, plastic, printed
+from kit.materials import glass, glow, haze, metal, paint, plastic, printed
 from kit.palette import IRON, OAK, RUBBER, ZINC
-from kit.shapes import block, box, chamber, cylinder, panel, shadowless, tube
+from kit.shapes import ball, block, box, chamber, cylinder, panel, shadowless, tube
 from kit.stage import UPRIGHT, air, area_lamp, point_lamp, sky, spot_lamp, sun_lamp, thing
 from kit.surfaces import concrete, marble, masonry
 from props import clutter, doors, emblems, furniture, hardware, items, lamps, landscape, signs, skyline
@@ -273,19 +273,20 @@ def forecourt():
     sky("#3c5a9c", "#0c1634", clouds="#5a74a8", stars=0.8)
     air(fill="#243048", grime=0.4, exposure=1.1)
     stone = masonry("#8c8a84", "#75736c", "#4a4844", block=(0.6, 0.3), joint=0.01)
-    block((-12, 12), (-14, 30), (-0.1, 0), concrete("#3a3c40", coarse=0.9, wet=0.7, cracks=0.6))
+    block((-12, 12), (-14, 1.0), (-0.1, 0), concrete("#3a3c40", coarse=0.9, wet=0.7, cracks=0.6))
     for side in -1, 1:
         block((side * 1.6, side * 12), (0, 0.8), (0, 5.0), stone)
         block((side * 1.5, side * 2.6), (-0.25, 1.0), (0, 5.6), stone)
     block((-1.6, 1.6), (0, 0.8), (4.2, 5.0), stone)
-    doors.barred_gate(3.0, 4.0, IRON, hinged=-1, opened=-100, lock=False, at=(0, 0.4, 0))
+    doors.barred_gate(3.0, 4.0, IRON, hinged=-1, opened=-62, lock=False, at=(0, 0.4, 0))
     block((-1.6, 1.6), (0.8, 1.0), (0, 0.02), concrete("#2c2e30"))
     signs.decal(emblems.alone(emblems.crest, "#d0d0c8"), 1.0, 0.4, at=(0, -0.01, 4.6))
     skyline.watchtower(9, at=(-9, 6, 0))
     skyline.moon(2.5, towards=(18, 160, 40))
     # The road away, between dark fields, to the hills.
-    block((-1.2, 1.2), (1.0, 60), (-0.09, 0.012), concrete("#34363a", wet=0.5))
-    block((-80, 80), (1.0, 90), (-0.3, -0.02), concrete("#10161a", coarse=1))
+    block((-1.6, 1.6), (1.0, 60), (-0.09, 0.012), concrete("#3a3c42", coarse=0.9, wet=0.35))
+    panel((50, 0.1), printed(pictures.floor_line(), 0.3, 0.6), (0, 30, 0.014), 90)
+    block((-80, 80), (1.0, 90), (-0.3, -0.01), concrete("#1c2418", coarse=1, dirt=0.9))
     landscape.pines([(x, 45 + (x * 7) % 11, 0, 5 + (x * 3) % 4) for x in range(-40, 41, 3)], plastic("#080c10", 0.9))
     for side, name in (-1, "left"), (1, "right"):
         with thing(at=(side * 2.05, -0.32, 4.3)):
@@ -293,7 +294,8 @@ def forecourt():
             lamps.floodlight(2400, FLOOD, tilt=48, angle=50, name=name, turn=side * -22, scale=1.5)
         # What a lit floodlight adds besides its lamp: a beam through the damp air, and light on its pier.
         with thing(f"{name}Glare"):
-            lamps.beam((side * 2.05, -0.5, 4.2), (side * 2.9, -7.0, 0.0), (0.22, 2.2), FLOOD, 0.22)
+            lamps.beam((side * 2.05, -0.5, 4.2), (side * 2.9, -7.0, 0.0), (0.25, 2.6), FLOOD, 0.45)
+            shadowless(ball(0.75, haze(FLOOD, 0.5), (side * 2.05, -0.75, 4.35)))
             point_lamp(FLOOD, 40, (side * 2.05, -0.9, 4.6), 0.2)
     lamps.bulkhead(40, "#ffb060", at=(-5.5, -0.01, 3.0))
     doors.steel_door(0.9, 2.0, paint("#4c5458", 0.5), IRON, at=(-5.5, 0, 0))
