@@ -49,18 +49,13 @@ def bin_with_litter(seed=3):
         lathe([(0.183, z - 0.012), (0.188, z), (0.183, z + 0.012)], ZINC)
     cylinder(0.17, 0.3, plastic("#181814", 0.9), (0, 0, 0.2), bevel=0)
     pick = random.Random(seed)
-    for index in range(26):
-        angle, reach = pick.uniform(0, 6.3), 0.15 * pick.random() ** 0.6
-        size = pick.uniform(0.05, 0.09)
-        tone = pick.choice(["#d8d2c0", "#c4bca4", "#e4e0d4", "#a8b4bc", "#cfc090"])
-        at = (reach * np.cos(angle), reach * np.sin(angle), 0.38 + pick.uniform(0, 0.06))
-        lump(
-            (size, size * 0.9, size * 0.75),
-            plastic(tone, 0.9, dirt=0.6, size=0.05),
-            at,
-            pick.uniform(0, 180),
-            seed=index,
-        )
+    # Crumpled sheets, tipped every way, rather than balls, which would read as stones.
+    for index in range(30):
+        angle, reach = pick.uniform(0, 6.3), 0.09 * pick.random() ** 0.6
+        tone = pick.choice(["#d8d2c0", "#c4bca4", "#e4e0d4", "#b8c4cc", "#d8cc98"])
+        at = (reach * np.cos(angle), reach * np.sin(angle), 0.36 + pick.uniform(0, 0.07))
+        tilt = (pick.uniform(-40, 40), pick.uniform(-40, 40), pick.uniform(0, 180))
+        panel((0.11, 0.14), plastic(tone, 0.85, dirt=0.6, size=0.05), at, tilt, crumple=0.035)
     for index in range(3):
         panel(
             (0.12, 0.16),

@@ -225,7 +225,7 @@ def closet():
     sky("#101418")
     air(fill="#2c3440", grime=0.65)
     with thing("locker", (-0.6, -0.02, 0)):
-        furniture.locker(paint("#5c7484", 0.5), 0.62, 0.46, 1.9, None, 98, (1.25, 1.6))
+        furniture.locker(paint("#5c7484", 0.5), 0.62, 0.46, 1.9, None, 110, (1.25, 1.6))
         with thing(at=(0, 0, 0)):
             _locker_contents()
     with thing("bin", (0.15, -0.85, 0)):
