@@ -21,11 +21,14 @@ RUNNING = hide("generator/stopped"), show("generator/running", "runningLights")
 IN_THE_HALL = hide("engineLights", "lobbyLights")
 IN_THE_ENGINE_ROOM = hide("hallLights", "lobbyLights")
 IN_THE_LOBBY = hide("hallLights", "engineLights")
+# The hall never learns whether the cable is in, so from there it is seen neither loose nor plugged.
+CABLE_UNSEEN = hide("loose")
 
 
 @room.scene("Room7GeneratorMain", works)
 def hall(shot):
     shot.camera((0.5, -4.8, 1.62), (-0.3, 0, 1.3), lens=21)
+    shot.stage(CABLE_UNSEEN)
     shot.background()
     shot.picture("soapKeyPlace", show("soapKey"), reach=10)
     shot.picture("toiletKeyPlace", show("toiletKey"), reach=10)
@@ -43,7 +46,7 @@ def hall(shot):
 @room.scene("Room7GeneratorDoor", works)
 def generator_door(shot):
     shot.camera((-0.75, -1.55, 1.45), (-0.3, 0, 1.2), lens=27)
-    shot.stage(IN_THE_HALL)
+    shot.stage(IN_THE_HALL, CABLE_UNSEEN)
     shot.background()
     shot.picture("soapKeyPlace", show("soapKey"), reach=20)
     shot.picture("toiletKeyPlace", show("toiletKey"), reach=20)
