@@ -51,7 +51,7 @@ def bankers_lamp(lit=True):
         sheet(shade, GREEN_GLASS, thickness=0.004, steps=(8, 16))
         if lit:
             shadowless(rod((-0.12, 0, -0.005), (0.12, 0, -0.005), 0.012, glow("#fff2d0", 2)))
-            point_lamp("#ffdca0", 14, (0, 0, -0.02), 0.06)
+            point_lamp("#ffd49a", 26, (0, 0, -0.02), 0.06)
 
 
 @prop
