@@ -236,6 +236,8 @@ def _lobby():
     with thing("awake", hidden=True):
         standing_dog(at=(x - 0.5, 8.3, 0), turn=-8, head_turn=-20)
         standing_dog(at=(x + 0.55, 8.6, 0), turn=14, head_turn=30, scale=0.93)
+        # The cold light that leaks round the front door catches their backs, so they stand against it.
+        spot_lamp(FLOOD, 90, (x, y - 0.25, 1.3), (x, 7.6, 0.45), 70, 0.6, 0.3)
     with thing("asleep", hidden=True):
         sleeping_dog(at=(x - 0.45, 8.3, 0), turn=20, scale=(0.8, 1, 1.05))
         sleeping_dog(at=(x + 0.55, 8.65, 0), turn=-160, seed=2, scale=(0.8, 1, 1.05))
