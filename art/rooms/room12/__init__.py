@@ -40,7 +40,7 @@ def main(shot):
 
 @room.scene("Room12HospitalLight", hospital)
 def light_machine(shot):
-    shot.camera((1.2, -2.8, 1.72), (1.6, -0.5, 1.3), lens=26)
+    shot.camera((1.15, -2.75, 1.7), (1.62, -0.5, 1.38), lens=22)
     shot.background()
     _machine_states(shot, 24)
     shot.area("lightMachineSwitch", "machine/toggle", "pilot", least=64)
@@ -91,7 +91,7 @@ def closet_lock(shot):
 
 @room.scene("Room12CubeZoom", cube_on_tray)
 def cube_zoom(shot):
-    shot.camera((0, -0.78, 0.45), (0, 0, 0.03), lens=58)
+    shot.camera((0, -0.74, 0.34), (0, 0, 0.05), lens=58)
     shot.cutout("background", "tray", shadow=14, drop=10)
     for face in range(1, 5):
         shot.cutout(f"cube{face}", "cube", hide("cube/face1"), show(f"cube/face{face}"))

@@ -37,7 +37,7 @@ SOCKETS = {"blue": -0.1, "green": 0.05, "red": 0.2}
 TOP = 0.95
 SOCKET_Y = -0.05
 # How far the lamp's head looks up from level.
-TILT = 16
+TILT = 9
 # How far it is swung to the right, so that the light falls clear of the head as the close-up sees it.
 PAN = 25
 HEAD_HEIGHT = 1.26
@@ -103,12 +103,17 @@ def lacquer_pot():
     """An open tin of red lacquer with a drip down its side, and a label that shows a bulb dipped in it."""
     tin = metal("#b4b8b4", 0.35, rust=0.2, size=0.1)
     lathe([(0, 0), (0.055, 0), (0.055, 0.095), (0.05, 0.098), (0.05, 0.01), (0, 0.01)], tin, sides=32)
-    cylinder(0.05, 0.004, liquid(LACQUER, 0.03), (0, 0, 0.082), bevel=0)
+    cylinder(0.05, 0.004, liquid(LACQUER, 0.03), (0, 0, 0.09), bevel=0)
     ring(0.0535, 0.003, tin, (0, 0, 0.097))
     tube([(0.04, -0.03, 0.098), (0.043, -0.036, 0.06), (0.044, -0.037, 0.04)], 0.004, liquid(LACQUER, 0.02))
     ball((0.006, 0.004, 0.008), liquid(LACQUER, 0.02), (0.044, -0.037, 0.038))
     label = pictures.dipping()
-    lathe([(0.0556, 0.02), (0.0556, 0.075)], printed(label, 0.2, 0.4), turn=-60, sides=32)
+    lathe([(0.0556, 0.02), (0.0556, 0.075)], printed(label, 0.2, 0.4), sides=48)
+    # A brush laid across the open tin, its bristles red from dipping.
+    with thing(at=(0, 0, 0.1), turn=(0, -8, 35)):
+        rod((-0.02, 0, 0.004), (0.13, 0, 0.012), 0.006, paint("#8c5c30", 0.3, rough=0.5))
+        box((0.03, 0.022, 0.008), metal("#c0c4c4", 0.3), (-0.03, 0, 0.002), bevel=0.002)
+        box((0.035, 0.02, 0.01), liquid(LACQUER, 0.03), (-0.06, 0, -0.002), bevel=0.003)
     with thing(at=(0.09, 0.02, 0), turn=30):
         lathe([(0.07, 0), (0.07, 0.004), (0.066, 0.012), (0, 0.012)], tin)
         ring(0.05, 0.006, liquid(LACQUER, 0.05), (0, 0, 0.011))
@@ -187,6 +192,10 @@ def _lamp_head(target):
     ]
     lathe(hood, HOOD, bend=0.008)
     ring(0.116, 0.008, CHROME, (0, 0, -0.1))
+    # The yoke's pivots and a handle at the back: seen from behind, it still reads as a lamp that can be aimed.
+    for side in -1, 1:
+        cylinder(0.022, 0.03, CHROME, (side * 0.128, 0, -0.03), ALONG_X)
+    tube([(0, -0.05, 0.15), (0, -0.05, 0.22), (0, 0.05, 0.22), (0, 0.05, 0.15)], 0.008, BLACK, bend=0.02)
     for z in 0.1, 0.12:
         ring(0.056 - (z - 0.1) * 0.3, 0.004, CHROME, (0, 0, z))
     shadowless(cylinder(0.1, 0.004, glass("#dde8ee", 0.6), (0, 0, -0.098), bevel=0))
@@ -310,7 +319,7 @@ def instrument_trolley():
 def cube(faces):
     """A cube 0.07 on a side, standing on z = 0. Each drawing in `faces` is a thing "face1" onwards, on its front."""
     side = 0.07
-    box((side, side, side), plastic("#d8ceb0", 0.4, dirt=0.5), (0, 0, side / 2), bevel=0.006)
+    box((side, side, side), paint("#9ca29c", 0.2, rough=0.35, metal=0.3, size=0.1), (0, 0, side / 2), bevel=0.006)
     for number, drawing in enumerate(faces, 1):
         with thing(f"face{number}", hidden=number > 1):
             panel((side * 0.9, side * 0.9), printed(drawing, 0.25, 0.45), (0, -side / 2 - 0.0006, side / 2), UPRIGHT)

@@ -72,23 +72,25 @@ def purple_code():
 
 
 def cube_face(side):
-    """A face of the cube: its block of four, and an arrow to the side of the lock where that block belongs."""
-    d = Drawing(240, 240, "#e9e2cc")
-    d.rectangle(10, 10, 220, 220, None, "#8c8470", 3, radius=10)
+    """A face of the cube: its block of four, drawn as the lock's switches look, and an arrow to the side of the lock
+    where that block belongs. A lit switch is a pale filled square, a dark one a black hollow in a steel rim."""
+    d = Drawing(240, 240, "#a4aaa4")
+    d.rectangle(10, 10, 220, 220, None, "#5c625e", 3, radius=10)
     with d.at(120, 120, HEADINGS[side]):
         d.arrow([(40, 0), (96, 0)], INK, 10, head=30)
     shift = {"up": (0, 22), "down": (0, -22), "left": (22, 0), "right": (-22, 0)}[side]
     for row, cells in enumerate(FACES[side]):
         for column, lit in enumerate(cells):
             x, y = 120 + shift[0] + (column - 1) * 44 + 4, 120 + shift[1] + (row - 1) * 44 + 4
-            d.rectangle(x, y, 36, 36, INK if lit else None, INK, 5, radius=3)
+            d.rectangle(x, y, 36, 36, "#d8dcd8", INK, 2, radius=3)
+            d.rectangle(x + 6, y + 6, 24, 24, "#fff0c0" if lit else "#161a1a", INK if lit else None, 1.5, radius=2)
     return d
 
 
 def cube_side():
     """The cube's other faces carry no clue: a plain border keeps them from being taken for one."""
-    d = Drawing(240, 240, "#e1d9c0")
-    d.rectangle(10, 10, 220, 220, None, "#8c8470", 3, radius=10)
+    d = Drawing(240, 240, "#a4aaa4")
+    d.rectangle(10, 10, 220, 220, None, "#5c625e", 3, radius=10)
     return d
 
 
@@ -119,16 +121,19 @@ def bulb_outline(kind, colour):
 
 
 def dipping():
-    """A tin's label: a bulb, an arrow down, and the tin. It shows what the lacquer is for without a word."""
-    d = Drawing(260, 160, "#e6dcc2")
-    d.rectangle(0, 0, 260, 22, "#a8241a")
-    d.rectangle(0, 138, 260, 22, "#a8241a")
-    with d.at(72, 80):
-        d.polygon([(0, -46), (22, -30), (26, -6), (12, 14), (-12, 14), (-26, -6), (-22, -30)], "#f4f0e0", INK, 3, True)
-        d.rectangle(-10, 14, 20, 16, INK, radius=2)
-    d.arrow([(120, 58), (150, 58), (150, 96)], INK, 6, head=18)
-    d.polygon([(170, 70), (230, 70), (226, 122), (174, 122)], "#a8241a", INK, 3)
-    d.rectangle(166, 62, 68, 10, INK, radius=3)
+    """A tin's label, which runs right round it: a bulb, an arrow down, and the tin, in the middle of its front.
+
+    It shows what the lacquer is for without a word.
+    """
+    d = Drawing(640, 100, "#e6dcc2")
+    d.rectangle(0, 0, 640, 14, "#a8241a")
+    d.rectangle(0, 86, 640, 14, "#a8241a")
+    with d.at(268, 50):
+        d.polygon([(0, -30), (14, -20), (17, -4), (8, 9), (-8, 9), (-17, -4), (-14, -20)], "#f4f0e0", INK, 2.5, True)
+        d.rectangle(-7, 9, 14, 10, INK, radius=2)
+    d.arrow([(296, 30), (318, 30), (318, 56)], INK, 4, head=12)
+    d.polygon([(334, 48), (374, 48), (371, 78), (337, 78)], "#a8241a", INK, 2.5)
+    d.rectangle(331, 42, 46, 7, INK, radius=2)
     return d
 
 

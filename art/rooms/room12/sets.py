@@ -2,11 +2,12 @@
 
 from math import cos, radians, sin
 
-from kit.materials import cloth, screen
+from kit.materials import cloth, plastic, screen
+from kit.palette import CHROME
 from kit.shapes import box, chamber, panel
 from kit.stage import HERE, UPRIGHT, air, area_lamp, point_lamp, sky, sun_lamp, thing
 from kit.surfaces import concrete, tiles
-from props import clutter, doors, items, lamps, plumbing, signs
+from props import clutter, doors, furniture, items, lamps, plumbing, signs
 
 from . import pictures
 from .fittings import (
@@ -44,7 +45,7 @@ FACES = [pictures.cube_face(side) for side in ("up", "right", "down", "left")]
 
 def _before_dawn():
     sky("#6c84c4", "#1c2c5c", clouds="#8c9cc8", stars=0.4)
-    air(fill="#2c3c40", grime=0.55, exposure=1.15)
+    air(fill="#26343a", grime=0.6, exposure=1.15)
 
 
 def _hidden_ink():
@@ -59,7 +60,7 @@ def _closet_corner():
     closet(name="closet", at=CLOSET)
     with thing("closetGoods", CLOSET):
         items.green_bulb(name="greenBulb", at=(-0.2, -0.28, 0.95), turn=20, scale=1.2, hidden=True)
-        lacquer_pot(name="lacquer", at=(0.16, -0.27, 0.5), turn=-15, scale=1.35)
+        lacquer_pot(name="lacquer", at=(0.14, -0.27, 0.5), turn=8, scale=1.35)
     with thing("trolley", TROLLEY):
         instrument_trolley()
         cube(FACES, name="cube", at=(-0.09, -0.08, 0.8), turn=-12, scale=1.6)
@@ -73,6 +74,7 @@ def _bedside():
     screen_partition(at=(-2.45, -1.6, 0), turn=-80)
     plumbing.sink(at=(-2.6, -2.6, 0), turn=-90)
     clutter.bucket(at=(1.25, -0.35, 0), contents="#303c38")
+    furniture.chair(seat=plastic("#4c7c6c", 0.4), frame=CHROME, at=(0.75, -1.45, 0), turn=-150)
     signs.pinned_paper(signs.notice(3), 0.2, at=(-0.9, 0, 1.55))
     signs.pinned_paper(signs.notice(4), 0.2, at=(-0.62, 0, 1.52), turn=(0, 4, 0))
     signs.stain(0.8, 0.6, "#4c5a40", 0.4, runs=True, seed=4, at=(2.2, 0, 2.1))
@@ -97,9 +99,9 @@ def cube_on_tray():
     with thing("tray"):
         box((0.36, 0.22, 0.012), CABINET, (0, 0, 0.006), bevel=0.004)
         box((0.34, 0.2, 0.002), cloth("#2c4c40", dirt=0.2), (0, 0, 0.013), bevel=0)
-    cube(FACES, name="cube", at=(0, 0.01, 0.014), turn=0)
-    arrow_plate(-1, name="arrowLeft", at=(-0.12, -0.01, 0.014))
-    arrow_plate(1, name="arrowRight", at=(0.12, -0.01, 0.014))
+    cube(FACES, name="cube", at=(0, 0.01, 0.014), scale=1.9)
+    arrow_plate(-1, name="arrowLeft", at=(-0.125, -0.02, 0.014))
+    arrow_plate(1, name="arrowRight", at=(0.125, -0.02, 0.014))
     sky("#505058", "#a09888")
     air(fill="#30403c", grime=0.3)
     area_lamp("#fff0dc", 20, (-0.5, -0.7, 0.8), HERE, 0.5)
