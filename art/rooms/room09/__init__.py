@@ -71,7 +71,7 @@ def main(shot):
 def foot_of_the_tower(shot):
     shot.camera((2.7, -5.2, 1.6), (4.3, 1.5, 2.6), lens=26)
     shot.background()
-    shot.picture("ladderOn", show("ladderUp"), reach=40)
+    shot.picture("ladderOn", show("ladderUp"), reach=40, solid="ladderUp")
     shot.area("ladder", "ladderUp")
 
 
