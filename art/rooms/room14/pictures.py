@@ -46,6 +46,14 @@ def rubbing():
     """The sheet rubbed over with pencil: the card's rings and its five holes come out, and arrows join the shots."""
     d = Drawing(400, 460, "#e8e2d0")
     d.rectangle(26, 60, 348, 378, gradient((0, 60), (0, 438), "#6c6a70", "#54525a", "#66646a"), radius=40)
+    # The strokes of the pencil's side, laid on in slanting bands.
+    for step in range(-380, 360, 9):
+        d.line(
+            [(30 + max(0, -step), 434 - max(0, step)), (30 + min(340, 404 - step), 60 + max(0, -step - 30))],
+            "#3c3a4030",
+            3,
+            shaky=1.5,
+        )
     for radius in 160, 120, 80, 40:
         d.circle(200, 250, radius, line="#2c2a30", width=7)
     d.circle(200, 250, 18, "#2c2a30")
