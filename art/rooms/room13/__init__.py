@@ -47,7 +47,8 @@ def bomb_door(shot):
     shot.background()
     shot.picture("bombPlaced", BOMB_SET, reach=20)
     shot.picture("bombExploded", *BLAST, over="bombPlaced", reach=90)
-    door = shot.area("placeBomb", "sealedDoor")
+    # The set bomb is where a player taps to light it, so the one area takes in the door and the bomb.
+    door = shot.area("placeBomb", "sealedDoor", "bomb")
     shot.area("fireUpBomb", door)
 
 
@@ -65,7 +66,7 @@ def crossing(shot):
 
 @room.scene("Room13HallwayLeft", hallways)
 def left_way(shot):
-    shot.camera((-2.9, GATE_Y + 0.2, 1.55), (-FAR, GATE_Y, 1.1), lens=26)
+    shot.camera((-2.75, GATE_Y + 0.2, 1.55), (-FAR, GATE_Y, 1.32), lens=24)
     shot.stage(*BLAST)
     shot.background()
     shot.area("garage", *_gateway(-1, FAR))
@@ -73,7 +74,7 @@ def left_way(shot):
 
 @room.scene("Room13HallwayRight", hallways)
 def right_way(shot):
-    shot.camera((2.9, GATE_Y - 0.2, 1.55), (FAR, GATE_Y, 1.1), lens=26)
+    shot.camera((2.75, GATE_Y - 0.2, 1.55), (FAR, GATE_Y, 1.32), lens=24)
     shot.stage(*BLAST)
     shot.background()
     shot.area("eletricChairRoom", *_gateway(1, FAR))

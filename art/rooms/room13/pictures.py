@@ -92,11 +92,11 @@ def soot(width, height, hole, seed=4):
         (x * 100 + d.width / 2) if i % 2 == 0 else d.height - x * 100 for i, x in enumerate(hole)
     )
     centre = ((left + right) / 2, (top + bottom) / 2 - 20)
-    d.circle(*centre, d.width * 0.48, halo(centre, d.width * 0.48, "#000000e8", "#000000b0", "#00000040", "#00000000"))
+    d.circle(*centre, d.width * 0.48, halo(centre, d.width * 0.48, "#000000f8", "#000000e0", "#00000090", "#00000000"))
     for _ in range(14):
         x, y = rng.uniform(left - 60, right + 60), rng.uniform(top - 50, bottom)
         size = rng.uniform(18, 45)
-        d.circle(x, y, size, halo((x, y), size, "#00000070", "#00000000"))
+        d.circle(x, y, size, halo((x, y), size, "#000000a0", "#00000000"))
     with d.erasing():
         d.rectangle(left, top, right - left, bottom - top, "#000000")
     return d

@@ -26,7 +26,7 @@ SEALED_PAINT = paint("#6c5a4c", 0.7, "#3a2418", rough=0.5, metal=0.4)
 HOSPITAL_DOOR, ARMORY_DOOR = (-1, -4.7, 1.0), (1, -2.7, 1.1)
 CONSOLE = (WIDTH / 2, -3.85, 1.38)
 CONSOLE_PITCH = 0.05
-CROSS_WIDTH, CROSS_END = 3.4, 4.4
+CROSS_WIDTH, CROSS_END = 2.7, 4.4
 GATE_Y, GATE_WIDTH, GATE_HEIGHT = 2.6, 1.5, 2.35
 WAY_LENGTH = 4.2
 
@@ -213,15 +213,17 @@ def _crossing():
         _gate(side)
     doors.barred_window(1.5, 1.6, at=(0, CROSS_END, 0.8))
     # Either side of the window, a sign that points to where each gate leads.
-    signs.enamel_sign(pictures.garage_sign(-1), 0.34, at=(-1.22, CROSS_END - 0.003, 1.85))
-    signs.enamel_sign(pictures.chair_sign(1), 0.27, at=(1.22, CROSS_END - 0.003, 1.85))
+    signs.enamel_sign(pictures.garage_sign(-1), 0.3, at=(-1.03, CROSS_END - 0.003, 1.85))
+    signs.enamel_sign(pictures.chair_sign(1), 0.24, at=(1.03, CROSS_END - 0.003, 1.85))
     skyline.prison_wall(at=(0, 26, -4.5))
     skyline.watchtower(8, lit=False, at=(5, 30, -4.5))
     # The battery, set down where the first sun falls through the window.
     items.accumulator(name="carBattery", at=(0.45, 2.85, 0), turn=-16, scale=1.15)
-    clutter.crate(at=(-0.95, CROSS_END - 0.4, 0), turn=-8)
-    clutter.carton(at=(-1.1, CROSS_END - 0.55, 0.45), turn=14, opened=True)
-    hardware.pipe_run([(-1.6, 0.3, 2.8), (-1.6, CROSS_END - 0.1, 2.8)], 0.04, IRON, 1.2)
+    clutter.crate(at=(-0.8, CROSS_END - 0.4, 0), turn=-8)
+    clutter.carton(at=(-0.9, CROSS_END - 0.5, 0.45), turn=14, opened=True)
+    hardware.pipe_run(
+        [(0.1 - CROSS_WIDTH / 2, 0.3, 2.8), (0.1 - CROSS_WIDTH / 2, CROSS_END - 0.1, 2.8)], 0.04, IRON, 1.2
+    )
     point_lamp("#ffd8b0", 18, (0, 1.2, 2.6), 0.2)
 
 
