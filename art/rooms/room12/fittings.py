@@ -202,7 +202,7 @@ def _lamp_head(target):
     for name, colour in LIGHTS.items():
         with thing(f"{name}Light", hidden=True):
             shadowless(cylinder(0.098, 0.003, glow(colour, 2.5), (0, 0, -0.094), bevel=0))
-            spot_lamp(colour, 55, (0, 0, -0.12), (0, 0, -2), 40, 0.25, 0.04)
+            spot_lamp(colour, 75, (0, 0, -0.12), (0, 0, -2), 42, 0.25, 0.04)
             lamps.beam((0, 0, -0.11), (0, 0, -target), (0.09, target * 0.36), colour, 0.05, 0.4)
 
 

@@ -52,8 +52,8 @@ def _hidden_ink():
     """Each code is painted where the lamp's light falls, in an ink that only its own colour brings out."""
     for name, drawing in CODES.items():
         # The light falls on the wall at a slant, so the middle of its patch lies a little beyond the beam's axis.
-        with thing(name, (SPOT[0] + 0.12, 0, SPOT[2] + 0.04), hidden=True):
-            panel((0.68, 0.2), screen(drawing(), 2.2), (0, -0.0015, 0), UPRIGHT)
+        with thing(name, (SPOT[0] + 0.17, 0, SPOT[2] + 0.05), hidden=True):
+            panel((0.84, 0.25), screen(drawing(), 2.2), (0, -0.0015, 0), UPRIGHT)
 
 
 def _closet_corner():
