@@ -144,7 +144,8 @@ def _main_hallway():
 def _gate(side):
     """An open barred gate in a side wall of the crossing."""
     with thing(at=(side * CROSS_WIDTH / 2, GATE_Y, 0), turn=-side * 90):
-        doors.barred_gate(GATE_WIDTH - 0.14, GATE_HEIGHT - 0.07, hinged=-1, opened=-80, lock=False)
+        doors.door_frame(GATE_WIDTH, GATE_HEIGHT, IRON, 0.07, 0.34)
+        doors.barred_gate(GATE_WIDTH - 0.14, GATE_HEIGHT - 0.07, hinged=-1, opened=-90, lock=False)
 
 
 def _way(side, end):
