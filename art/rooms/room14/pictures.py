@@ -5,7 +5,8 @@ from math import cos, radians, sin
 from kit.drawing import Drawing, gradient
 from props import emblems
 
-PENCIL = "#2a2a30"
+# The arrows are drawn over the rubbing afterwards, in red, so that they stand out from the graphite.
+CRAYON = "#d83a24"
 TARGET_RED = "#b8281c"
 TARGET_WHITE = "#f0ead6"
 # Where a state's hole lies: 1 in the bull's eye, 2 to 9 clockwise round it from the top.
@@ -61,13 +62,13 @@ def rubbing():
     for x, y in places:
         d.circle(200 + x, 250 + y, 15, "#f4f0e4", "#18181c", 4)
     start = (200 + places[0][0] + 70, 250 + places[0][1] - 70)
-    d.arrow([start, (200 + places[0][0] + 18, 250 + places[0][1] - 18)], "#101014", 6, head=20)
+    d.arrow([start, (200 + places[0][0] + 18, 250 + places[0][1] - 18)], CRAYON, 8, head=24)
     for (x0, y0), (x1, y1) in zip(places, places[1:]):
         length = ((x1 - x0) ** 2 + (y1 - y0) ** 2) ** 0.5
         ux, uy = (x1 - x0) / length, (y1 - y0) / length
         line = [(200 + x0 + ux * 22, 250 + y0 + uy * 22), (200 + x1 - ux * 22, 250 + y1 - uy * 22)]
-        d.arrow(line, "#101014", 6, head=20)
-    d.circle(start[0], start[1], 11, line="#101014", width=5)
+        d.arrow(line, CRAYON, 8, head=24)
+    d.circle(start[0], start[1], 12, line=CRAYON, width=6)
     d.mottle("#3c3a40", 0.2, seed=3)
     return d
 
