@@ -66,7 +66,7 @@ def crossing(shot):
 
 @room.scene("Room13HallwayLeft", hallways)
 def left_way(shot):
-    shot.camera((-2.75, GATE_Y + 0.2, 1.55), (-FAR, GATE_Y, 1.32), lens=24)
+    shot.camera((-2.75, GATE_Y + 0.2, 1.55), (-FAR, GATE_Y, 1.62), lens=24)
     shot.stage(*BLAST)
     shot.background()
     shot.area("garage", *_gateway(-1, FAR))
@@ -74,7 +74,7 @@ def left_way(shot):
 
 @room.scene("Room13HallwayRight", hallways)
 def right_way(shot):
-    shot.camera((2.75, GATE_Y - 0.2, 1.55), (FAR, GATE_Y, 1.32), lens=24)
+    shot.camera((2.75, GATE_Y - 0.2, 1.55), (FAR, GATE_Y, 1.62), lens=24)
     shot.stage(*BLAST)
     shot.background()
     shot.area("eletricChairRoom", *_gateway(1, FAR))
