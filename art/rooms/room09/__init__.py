@@ -159,7 +159,7 @@ def playground_view(shot):
 
 @room.scene("Room9Bench", playground)
 def bench(shot):
-    shot.camera((BENCH[0] - 0.9, BENCH[1] - 1.9, 1.6), (BENCH[0] + 0.1, BENCH[1] + 0.2, 0.6), lens=30)
+    shot.camera((BENCH[0] - 1.0, BENCH[1] - 2.3, 1.75), (BENCH[0] + 0.1, BENCH[1] + 0.1, 0.4), lens=30)
     shot.stage(hide("bench/weight", "bench/bar"))
     shot.background()
     shot.picture("bigPipe", show("bench/bar"), reach=24)
@@ -198,7 +198,7 @@ def weight_rack(shot):
 
 @room.scene("Room9GymWeightPuzzle", playground)
 def weight_puzzle(shot):
-    shot.head_on((RACK[0], RACK[1] - 0.3, STAND + 0.5), 1.9, distance=3.0)
+    shot.head_on((RACK[0], RACK[1] - 0.3, STAND + 0.55), 2.4, distance=3.0)
     shot.stage(hide("pipe1", "pipe2", "pipe3", "stack1"))
     shot.background()
     for number in 3, 2, 1:
@@ -251,6 +251,8 @@ def storage_console(shot):
 @room.scene("Room9GymStorageInside", storage)
 def storage_room(shot):
     shot.camera((0.1, -3.35, 1.6), (0.1, 0, 1.25), lens=22)
+    # The bottles are left to the table's close-up, which has their picture: here they would stay once taken.
+    shot.stage(hide("bottles"))
     shot.background()
     shot.picture("torchHit", *TORCH_STRUCK, reach=20)
     shot.picture("torch", show("torchDown"), over="torchHit", reach=16)
@@ -274,7 +276,7 @@ def storage_table(shot):
 
 @room.scene("Room9GasRefill", storage)
 def gas_refill(shot):
-    shot.camera((1.35, -1.75, 1.3), (1.55, 0, 0.85), lens=30)
+    shot.camera((1.35, -1.95, 1.35), (1.55, 0, 0.92), lens=30)
     shot.background()
     shot.area("setBottles", "cylinders", margin=10)
     shot.picture("bottlesRefill", show("cylinders"), reach=30)

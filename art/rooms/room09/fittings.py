@@ -164,10 +164,10 @@ def weight_bench():
 
 @prop
 def manhole():
-    """A cast-iron lid in a frame, flush with the ground. The lid is the thing "lid"."""
-    cylinder(0.34, 0.5, plastic("#060606", 1), (0, 0, -0.25), bevel=0)
-    # The sewer's green mist down the shaft, which only shows once the lid is off.
-    cylinder(0.3, 0.01, glow("#3c7c44", 0.5), (0, 0, -0.49), bevel=0)
+    """A cast-iron lid in a frame, flush with the ground, which the set cuts a hole for. The lid is the thing "lid"."""
+    # A brick shaft, open at the top, and the sewer's green mist at its foot, which only shows once the lid is off.
+    lathe([(0, -0.62), (0.335, -0.62), (0.335, -0.004)], plastic("#1c1e1c", 0.9), sides=32)
+    cylinder(0.3, 0.01, glow("#3c7c44", 0.45), (0, 0, -0.6), bevel=0)
     for z in np.arange(-0.1, -0.5, -0.15):
         hardware.pull_handle(0.2, IRON, 0.05, at=(0, 0.28, z), turn=180)
     ring(0.35, 0.025, IRON, (0, 0, -0.01))

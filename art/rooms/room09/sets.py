@@ -8,7 +8,7 @@ set of its own, as is the cabin at the top of the tower and the brick storage ro
 import numpy as np
 from kit.materials import glow, paint, plastic, printed
 from kit.palette import BRASS, IRON, ZINC
-from kit.shapes import block, box, chamber, cylinder, lathe, panel, rod, tube, wall
+from kit.shapes import block, box, chamber, cut, cylinder, lathe, panel, rod, tube, wall
 from kit.stage import air, area_lamp, point_lamp, sky, spot_lamp, sun_lamp, thing
 from kit.surfaces import concrete, masonry, painted_blocks
 from props import clutter, doors, emblems, furniture, hardware, items, lamps, signs, skyline
@@ -197,14 +197,18 @@ PLATES = ("large", "middle", "small")
 def playground():
     """The yard behind the wire: tarmac with faded lines, the weight tree and bench, and the storage block."""
     _blue_hour("#7088c0", "#142450", stars=0.15)
-    block((-30, 30), (-20, 40), (-0.2, 0), COURT, 0)
+    ground = block((-30, 30), (-20, 40), (-0.2, 0), COURT, 0)
+    cut(ground, cylinder(0.335, 0.6, plastic("#1c1e1c", 0.9), (BENCH[0] + 0.05, BENCH[1] - 0.1, -0.1), bevel=0))
     panel((9, 9), printed(pictures.court_lines(), 0.1, 0.5, worn=0.3), (0, 2.5, 0.003))
     for x in -5.5, 5.5:
         doors.fence(12, 3.0, ZINC, at=(x, -1.5, 0), turn=90 if x < 0 else -90)
     # The storage block: brick under a concrete lintel, its door and console.
     x, width, height = STORE_DOOR
     wall(12, 3.4, YARD_BRICK, (0, STORE[1], 0), thickness=0.3, openings=[(x, 0, width, height)])
-    block((-6, 6), (STORE[1] + 0.3, STORE[1] + 4), (0, 3.4), YARD_BRICK, 0)
+    # The block is solid but for the storage room behind the door, seen when it stands open.
+    for left, right in (-6, x - 0.65), (x + 0.65, 6):
+        block((left, right), (STORE[1] + 0.3, STORE[1] + 4), (0, 3.4), YARD_BRICK, 0)
+    block((x - 0.65, x + 0.65), (STORE[1] + 0.3, STORE[1] + 4), (2.5, 3.4), YARD_BRICK, 0)
     block((-6.1, 6.1), (STORE[1] - 0.15, STORE[1] + 0.4), (3.4, 3.6), CONCRETE, 0.01)
     doors.steel_door(width, height, paint("#6c5a3c", 0.55), IRON, hinged=1, name="storeDoor", at=(x, STORE[1], 0))
     block((x - 0.6, x + 0.6), (STORE[1], STORE[1] + 3), (-0.01, 0.002), CONCRETE, 0)
