@@ -46,7 +46,9 @@ def main(shot):
     shot.area("control", "board")
     shot.added_light("fog2", show("mistGlow"))
     shot.picture("multy", show("front"), reach=12)
-    shot.picture("fog1", show("mistLow"), reach=60)
+    # The mist carries what lies behind it, so it keeps below the gate, which opens.
+    below = shot.rect((-GATE_WIDTH / 2, 0, 0), (GATE_WIDTH / 2, 0, 0)).bottom
+    shot.picture("fog1", show("mistLow"), within=Rect(0, below, 1036, 720 - below))
 
 
 @room.scene("Room10Control", sewer)
@@ -74,7 +76,9 @@ def first_shaft(shot):
     shot.picture("gate2Key", show("gate2Key"), over="shaftOpen", reach=10)
     shot.area("gate2Key", "gate2Key", least=72)
     shot.area("moveCloser", "cover")
-    shot.picture("fog", show("shaftMist"), reach=40)
+    # The mist carries what lies behind it, so it keeps below the cover, which changes.
+    below = shot.rect("cover").bottom
+    shot.picture("fog", show("shaftMist"), within=Rect(0, below, 1036, 720 - below))
 
 
 @room.scene("Room10Shaft2", sewer)

@@ -174,7 +174,8 @@ def _dressing():
         mist((1.2, 3.6, 0.35), at=(0, -2.2, SURFACE + 0.1))
         mist((2.0, 1.0, 0.6), at=(0, -0.4, 0.2), strength=0.1)
     with thing("mistGlow", hidden=True):
-        mist((1.4, 1.2, 1.6), at=(0, 0.6, 1.0), colour="#a0e8a0", strength=0.12)
+        # In front of the gate, whose bars would otherwise print their shadow on it.
+        mist((1.6, 0.7, 1.5), at=(0, -0.75, 1.0), colour="#a0e8a0", strength=0.12)
         mist((2.4, 2.0, 1.1), at=(0, -1.5, 3.0), colour="#6cb080", strength=0.06)
 
 
