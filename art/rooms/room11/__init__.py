@@ -5,7 +5,7 @@ from kit.shot import EVERYWHERE
 from kit.stage import hide, move, rotate, show
 from props.locks import keypad_pictures
 
-from .sets import BOOTHS, CALENDAR, MACHINE_FRONT, on_machine, phone_pad, visiting_room
+from .sets import BOOTHS, CALENDAR, HANDS, MACHINE_FRONT, on_machine, phone_pad, visiting_room
 
 room = Room("room11")
 
@@ -58,9 +58,11 @@ def partition(shot):
 def phone_booth(side):
     name, _ = PHONES[side]
     x, _, z = phone_pad(name)
+    hand = HANDS[name]
 
     def scene(shot):
-        shot.camera((x - 0.42, -1.05, 1.55), (x - 0.12, 0, 1.22), lens=30)
+        # From the stool, with the window on the side where the handset hangs.
+        shot.camera((x - hand * 0.45, -1.05, 1.55), (x - hand * 0.15, 0, z), lens=30)
         shot.background()
         shot.area(f"phone{side}Dial", name, margin=6)
 
@@ -72,7 +74,7 @@ def phone_dial(side, blink):
     x, y, z = phone_pad(name)
 
     def scene(shot):
-        shot.head_on((x + 0.03, y - 0.07, z + 0.002), 0.43)
+        shot.head_on((x + HANDS[name] * 0.005, y - 0.07, z + 0.042), 0.43)
         shot.background()
         shot.picture(f"lightCorrect{lamp}", show(f"{name}/glow"), reach=30)
         keypad_pictures(shot, blink=blink, inside=f"{name}/")

@@ -21,26 +21,29 @@ PAGE, LEAF = (0.34, 0.47), 0.0009
 
 
 @prop
-def wall_phone(mark):
+def wall_phone(mark, hand=1):
     """A booth's steel phone, its back on the wall at y = 0 and its keypad on the origin.
 
-    Named: "pad" (keys "key1" to "key9"), "lamp" with its lit "glow", and the handset on its hook.
+    The handset hangs on the left, or with `hand` -1 on the right. Named: "pad" (keys "key1" to "key9"), and "lamp"
+    with its lit "glow".
     """
-    box((0.27, 0.07, 0.42), PHONE_STEEL, (-0.02, -0.035, 0.03), bevel=0.012)
-    corner_screws(0.27, 0.42, 0.018, 0.005, at=(-0.02, -0.07, 0.03))
-    keypad(pitch=0.034, plate=STEEL, round_keys=True, name="pad", at=(0.03, -0.07, -0.04))
-    panel((0.058, 0.058), printed(pictures.phone_plate(mark), 0.25, 0.25), (0.005, -0.0712, 0.083), UPRIGHT)
-    with thing("lamp", (0.07, -0.07, 0.083)):
+    box((0.27, 0.07, 0.42), PHONE_STEEL, (-0.05 * hand, -0.035, 0.07), bevel=0.012)
+    corner_screws(0.27, 0.42, 0.018, 0.005, at=(-0.05 * hand, -0.07, 0.07))
+    keypad(pitch=0.034, plate=STEEL, round_keys=True, name="pad", at=(0, -0.07, 0))
+    plate = printed(pictures.phone_plate(mark), 0.25, 0.25)
+    panel((0.058, 0.058), plate, (-0.025 * hand, -0.0712, 0.123), UPRIGHT)
+    with thing("lamp", (0.04 * hand, -0.07, 0.123)):
         lamps.indicator(LAMP_GREEN, lit=False, radius=0.011)
         with thing("glow", hidden=True):
             lamps.indicator(LAMP_GREEN, radius=0.0112, watts=0.35)
-    # The handset hangs in its cradle on the left, its cord coiling down to the box.
-    box((0.035, 0.03, 0.06), CHROME, (-0.12, -0.085, 0.14), bevel=0.006)
-    with thing(at=(-0.12, -0.1, 0.02)):
+    # The handset hangs in its cradle, its cord coiling down to the box.
+    box((0.035, 0.03, 0.06), CHROME, (-0.15 * hand, -0.085, 0.18), bevel=0.006)
+    with thing(at=(-0.15 * hand, -0.1, 0.06)):
         limb([(0, 0, -0.1, 0.017), (0, 0, 0.0, 0.013), (0, 0, 0.1, 0.017)], HANDSET, scale=(1, 0.8, 1))
         for z in -0.11, 0.11:
             ball((0.03, 0.024, 0.026), HANDSET, (0, -0.004, z))
-    cable([(-0.12, -0.1, -0.1), (-0.08, -0.095, -0.2), (-0.05, -0.07, -0.16)], 0.05, 0.006, RUBBER)
+    cord = [(-0.15 * hand, -0.1, -0.06), (-0.11 * hand, -0.095, -0.16), (-0.08 * hand, -0.07, -0.12)]
+    cable(cord, 0.05, 0.006, RUBBER)
 
 
 def _display_window(width, height):
@@ -50,7 +53,7 @@ def _display_window(width, height):
         panel((width, height), printed(pictures.machine_backdrop(False), 0.2, 0.5), (0, 0.04, 0), UPRIGHT)
     with thing("lights", hidden=True):
         shadowless(panel((width, height), glow(GLOW, 1.4), (0, 0.039, 0), UPRIGHT))
-        area_lamp(GLOW, 30, (0, -0.12, 0), (0, -2, -0.6), (width, height))
+        area_lamp(GLOW, 60, (0, -0.12, 0), (0, -2, -0.6), (width, height))
     for row, z in enumerate((-0.33, -0.11, 0.11)):
         box((width, 0.2, 0.01), CHROME, (0, -0.06, z - 0.005), bevel=0.002)
         for column in range(4):

@@ -4,8 +4,8 @@ to the hallway and a drinks machine pulled out from the wall."""
 from math import cos, radians, sin
 
 from kit.materials import glass, paint, plastic
-from kit.palette import CHROME, IRON, PINE, RUBBER, STEEL
-from kit.shapes import block, box, chamber, panel, wall
+from kit.palette import BLACK, CHROME, IRON, PINE, RUBBER, STEEL
+from kit.shapes import block, box, chamber, cylinder, panel, wall
 from kit.stage import UPRIGHT, air, area_lamp, point_lamp, sky, spot_lamp, thing
 from kit.surfaces import concrete, painted_blocks, tiles
 from props import clutter, doors, emblems, furniture, hardware, items, lamps, signs
@@ -27,7 +27,9 @@ WARM, DAWN = "#ffd8a8", "#6c8cd0"
 BOOTHS = {"leftPhone": -1.2, "middlePhone": 0.0, "rightPhone": 1.2}
 MARKS = {"leftPhone": "triangle", "middlePhone": "circle", "rightPhone": "square"}
 WINDOW, SILL, WINDOW_HEIGHT = 0.5, 0.95, 1.1
-PHONE_X, PHONE_Z = 0.46, 1.25
+# Each phone hangs beside its window, the outer ones on the outer side, so that a divider hides none of them.
+HANDS = {"leftPhone": -1, "middlePhone": 1, "rightPhone": 1}
+PHONE_X, PHONE_Z = 0.47, 1.21
 ROOM, DEPTH, HEIGHT = 5.4, 4.6, 2.9
 # The visitors' room behind the partition runs from its face to its back wall.
 FACE, BACK = 0.24, 3.84
@@ -50,7 +52,7 @@ PLUG_LOOSE = (-1.6, 3.02, 0.02)
 
 def phone_pad(name):
     """Where a booth's keypad lies in the set."""
-    return (BOOTHS[name] + PHONE_X, 0.0, PHONE_Z)
+    return (BOOTHS[name] + HANDS[name] * PHONE_X, 0.0, PHONE_Z)
 
 
 def _windows():
@@ -66,16 +68,19 @@ def _partition():
         block((x - 0.015, x + 0.015), (FACE, FACE + 0.4), (0.95, 1.8), LAMINATE, 0.008)
     with thing("glass", (0, 0.12, SILL)):
         for x in BOOTHS.values():
-            panel((WINDOW, WINDOW_HEIGHT), glass("#d8ece6", 1.8), (x, 0, WINDOW_HEIGHT / 2), UPRIGHT)
+            panel((WINDOW, WINDOW_HEIGHT), glass("#c4dcd8", 3.0), (x, 0, WINDOW_HEIGHT / 2), UPRIGHT)
             for side in -1, 1:
                 box((0.03, 0.05, WINDOW_HEIGHT), CHROME, (x + side * WINDOW / 2, 0, WINDOW_HEIGHT / 2), bevel=0.004)
             box((WINDOW, 0.05, 0.03), CHROME, (x, 0, 0.015), bevel=0.004)
-            # Holes to speak through, in a steel disc.
-            for side in -1, 1:
-                box((0.13, 0.012, 0.13), STEEL, (x, side * 0.008, 0.36), bevel=0.004)
+            # Holes to speak through, drilled in a steel disc.
+            cylinder(0.065, 0.012, STEEL, (x, 0, 0.36), UPRIGHT, bevel=0.003)
+            for column in range(-2, 3):
+                for row in range(-2, 3):
+                    if column * column + row * row < 6:
+                        box((0.008, 0.016, 0.008), BLACK, (x + column * 0.022, 0, 0.36 + row * 0.022), bevel=0)
     for name, x in BOOTHS.items():
         block((x - WINDOW / 2 - 0.04, x + WINDOW / 2 + 0.04), (-0.03, 0.0), (SILL - 0.02, SILL), STEEL, 0.004)
-        wall_phone(MARKS[name], name=name, at=phone_pad(name))
+        wall_phone(MARKS[name], HANDS[name], name=name, at=phone_pad(name))
         # The prisoners sit on dark seats, the visitors on orange ones.
         furniture.chair(BROWN_SEAT, IRON, at=(x - 0.1, -0.95, 0), turn=180 + (x * 7) % 9)
         furniture.chair(ORANGE_SEAT, IRON, at=(x + 0.1, FACE + 0.75, 0), turn=(x * 5) % 7 - 3)
@@ -103,11 +108,13 @@ def _visitors_room():
     clutter.litter(1.2, 0.6, 40, papers=2, seed=4, at=(-1.6, 3.35, 0), size=0.012)
     clutter.litter(2.4, 1.6, 25, seed=6, at=(0, 2.0, 0), size=0.01)
     furniture.bench(1.4, PINE, IRON, back=True, at=(2.4, 1.5, 0), turn=90)
+    # A visitor's chair left by the wall, and on it a coin somebody forgot.
+    furniture.chair(ORANGE_SEAT, IRON, at=(0.35, 3.2, 0), turn=170)
     signs.enamel_sign(signs.sign_face(emblems.handset, ground="#e8a040"), 0.24, at=(0.1, BACK, 1.6))
     clutter.clock(6.0, 12, 0.14, at=(2.68, 2.6, 2.05), turn=90)
     clutter.bucket(at=(2.35, 3.4, 0), contents="#303028")
     items.coin3(name="coin3", at=(-1.86, 2.86, 0.0), turn=-30, scale=1.6, hidden=True)
-    items.coin2(name="coin2", at=(0.3, 3.3, 0.0), turn=40, scale=1.4, hidden=True)
+    items.coin2(name="coin2", at=(0.36, 3.22, 0.463), turn=40, scale=1.6, hidden=True)
 
 
 def _plug(at, turn):
