@@ -76,7 +76,7 @@ def phone_dial(side, blink):
     def scene(shot):
         shot.head_on((x + HANDS[name] * 0.005, y - 0.07, z + 0.042), 0.43)
         shot.background()
-        shot.picture(f"lightCorrect{lamp}", show(f"{name}/glow"), reach=30)
+        shot.picture(f"lightCorrect{lamp}", show(f"{name}/glow"), reach=70)
         keypad_pictures(shot, blink=blink, inside=f"{name}/")
 
     return scene
