@@ -19,7 +19,8 @@ PINS = 5
 
 
 def _pin_at(number, state):
-    return move(f"pin{number}", (0, 0, LINE_Z[state - 1] - 0.018))
+    # The pin's origin is the tip of its dome, which stands on the line.
+    return move(f"pin{number}", (0, 0, LINE_Z[state - 1] - 0.006))
 
 
 @room.scene("Room16Main", garage)
@@ -77,7 +78,7 @@ def lock(shot):
 @room.scene("Room16Shelf", garage)
 def shelf(shot):
     x, y, z = BOARD_AT
-    shot.camera((x - 1.3, y - 0.62, z - 0.1), (x, y - 0.62, z - 0.28), lens=24)
+    shot.camera((x - 1.35, y - 0.35, z - 0.05), (x, y - 0.35, z - 0.15), lens=30)
     shot.stage(hide("tape"))
     shot.background()
     shot.picture("duct", show("tape"), reach=14)
@@ -93,7 +94,8 @@ def water(shot):
     shot.background()
     shot.picture("tire", show("wet"), reach=16)
     shot.area("putTire", "soaking", state="tire", margin=8)
-    shot.picture("tireFixed", hide("wet"), show("mended"), over="tire", reach=16)
+    # Tapping the tyre with the tape hides it, so the patched one stands alone over the empty tank.
+    shot.picture("tireFixed", show("mended"), reach=16)
     shot.picture("lockPick", show("pick"), reach=10)
     shot.area("lockPick", "pick", least=72)
     shot.drawn("multy", pictures.gloom("#081010"), SCENE)

@@ -14,8 +14,8 @@ def _key(d, x, y, length, teeth, colour):
     blade = [(x + 22, y - 9), (x + length, y - 9), (x + length + 10, y), (x + length, y + 9), (x + 22, y + 9)]
     d.polygon(blade, colour)
     for index, height in enumerate(teeth):
-        left = x + 60 + index * 34
-        d.polygon([(left, y - 8), (left + 6, y - 8 - height), (left + 22, y - 8 - height), (left + 28, y - 8)], colour)
+        left = x + 60 + index * 52
+        d.polygon([(left, y - 8), (left + 7, y - 8 - height), (left + 31, y - 8 - height), (left + 38, y - 8)], colour)
 
 
 def key_board():
@@ -23,15 +23,15 @@ def key_board():
     d = Drawing(640, 420, "#8a7654")
     d.mottle("#6c5a40", 0.35, blotches=9, seed=4)
     d.rectangle(8, 8, 624, 404, None, "#4a3c2a", 6)
-    emblems.gate(d, 320, 70, 90, "#2a241c")
+    emblems.gate(d, 320, 62, 84, "#2a241c")
     # The lines are scored into the board, one over another, behind where the missing key hung.
-    pitch, base = 22, 300
+    pitch, base = 36, 345
     for line in range(1, LINES + 1):
-        d.line([(150, base - line * pitch), (560, base - line * pitch)], "#3a2e20", 3)
-        d.text(str(line), 130, base - line * pitch, 18, "#3a2e20", align=1)
+        d.line([(150, base - line * pitch), (580, base - line * pitch)], "#3a2e20", 3)
+        d.text(str(line), 135, base - line * pitch, 24, "#3a2e20", align=1)
     # Where the key hung, the dust is wiped away in its shape: bare, paler wood.
     teeth = [line * pitch - 8 for line in TEETH]
-    _key(d, 200, base, 330, teeth, "#c8ae84")
+    _key(d, 200, base, 360, teeth, "#c8ae84")
     d.circle(200, base, 10, "#8a7654")
     return d
 

@@ -106,21 +106,22 @@ def _basin():
         for x in -0.55, 0.55:
             box((0.03, 0.82, 0.03), tank, (x, 0, 0.83), bevel=0.008)
         box((0.22, 0.14, 0.02), plastic("#7c6a4a", 0.9), (0.4, 0.36, 0.85), turn=15)
+        # Dunked upright to the hub, as tyres are tried for leaks: the water hides the lower half.
         with thing("wet", hidden=True):
-            items.tire(flat=True, name="soaking", at=(-0.05, 0, 0.8), turn=(-90, 0, 0), scale=0.98)
-            for x, y, z in (0.08, 0.1, 0.79), (0.1, 0.12, 0.8), (0.06, 0.14, 0.795), (0.12, 0.08, 0.8):
-                ball((0.01, 0.01, 0.006), glass(), (x, y, z))
-        items.tire(patched=True, name="mended", at=(-0.05, 0, 0.8), turn=(-90, 0, 0), scale=0.98, hidden=True)
+            items.tire(flat=True, name="soaking", at=(-0.05, 0, 0.78), turn=-90)
+            for x, y in (-0.1, 0.345), (-0.04, 0.36), (-0.13, 0.37), (0.0, 0.35), (-0.07, 0.385):
+                ball((0.011, 0.011, 0.007), glass(), (x, y, 0.785))
+        items.tire(patched=True, name="mended", at=(-0.05, 0, 0.78), turn=-90, hidden=True)
         items.lock_pick(name="pick", at=(0.38, -0.36, 0.845), turn=-30, scale=1.2)
 
 
 def _shelf():
     with thing(at=SHELF_AT, turn=-90):
         furniture.shelving(1.4, 0.45, at=(0, -0.25, 0))
-        clutter.tin("#2a5a8c", 0.06, 0.16, at=(-0.5, -0.25, 1.05))
-        clutter.tin("#b8a020", 0.05, 0.12, at=(-0.35, -0.3, 1.05))
+        clutter.tin("#2a5a8c", 0.06, 0.16, at=(0.1, -0.25, 1.05))
+        clutter.tin("#b8a020", 0.05, 0.12, at=(0.25, -0.3, 1.05))
         clutter.bottle(at=(0.45, -0.25, 1.05))
-        items.duct(name="tape", at=(0.1, -0.3, 1.05), turn=20, scale=1.3)
+        items.duct(name="tape", at=(-0.5, -0.3, 1.05), turn=20, scale=1.3)
         clutter.carton(at=(-0.3, -0.25, 0.6), turn=4)
         clutter.carton((0.5, 0.35, 0.3), at=(0.35, -0.25, 0.12))
         clutter.oil_drum(at=(-1.2, -0.35, 0), band=paint("#c0a020", 0.5))
@@ -133,7 +134,7 @@ def _shelf():
             with thing(at=(x, -0.035, 0.07)):
                 ring(0.018, 0.004, BRASS, (0, 0, -0.01), UPRIGHT)
                 box((0.012, 0.004, 0.07), BRASS, (0, 0, -0.065))
-        cylinder(0.006, 0.04, BRASS, (-0.12, -0.03, -0.09), UPRIGHT)
+        cylinder(0.006, 0.04, BRASS, (-0.12, -0.03, -0.135), UPRIGHT)
 
 
 def _lights():
@@ -177,9 +178,9 @@ def lock_face():
         x = PIN_X[number - 1]
         box((0.05, 0.004, 0.34), plastic("#0c0a08", 0.7), (x, -0.003, 0.0))
         with thing(f"pin{number}", (x, -0.012, 0), hidden=True):
-            cylinder(0.018, 0.12, BRASS, (0, 0, -0.06), bevel=0.006)
-            lathe([(0.018, 0), (0.015, 0.012), (0, 0.018)], BRASS, (0, 0, 0))
-            ring(0.019, 0.002, STEEL, (0, 0, -0.1))
+            cylinder(0.018, 0.085, BRASS, (0, 0, -0.0545), bevel=0.006)
+            lathe([(0.018, -0.012), (0.015, 0), (0, 0.006)], BRASS, (0, 0, 0))
+            ring(0.019, 0.002, STEEL, (0, 0, -0.08))
     area_lamp("#fff0d8", 8, (-0.3, -0.8, 0.5), (0, 0, 0), 0.8)
     area_lamp("#a8c0ff", 3, (0.5, -0.6, -0.2), (0, 0, 0), 0.6)
 
