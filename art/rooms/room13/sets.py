@@ -73,6 +73,8 @@ def _armory():
         for x in -0.7, -0.35, 0, 0.35, 0.7:
             rod((x, 0.12, 0.5), (x + 0.02, 0.1, 1.6), 0.02, IRON)
     signs.enamel_sign(pictures.armory_sign(), 0.24, at=(WIDTH / 2 - 0.003, y, 2.4), turn=-90)
+    # A lamp of its own between the door and its console, so that the lock is the brightest thing on that wall.
+    lamps.bulkhead(9, at=(WIDTH / 2, y - 0.92, 2.2), turn=-90)
     with thing(at=CONSOLE, turn=-90):
         box((0.38, 0.02, 0.36), IRON, (0, -0.01, 0.03), bevel=0.006)
         drums(5, 9, None, CONSOLE_PITCH, metal("#9c9478", 0.35), headroom=0.065, at=(0, -0.02, 0))
