@@ -103,9 +103,9 @@ def _back_room():
         clutter.tin("#8c8c80", 0.04, 0.05, at=(-0.42, 0.1, 0))
         clutter.jar(contents="#5c5448", at=(-0.3, 0.2, 0))
         box((0.32, 0.26, 0.004), cloth("#b0a890"), (0.36, 0.04, 0.002), -12, bevel=0)
-        # The lamp's own light is soft, so that no hard shadow is left on the table once the tin is taken.
+        # The tin is lit softly from the front, so that no shadow of it is left on the table once it is taken.
         lamps.desk_lamp(0, HARD_LIGHT, at=(0.3, 0.24, 0), turn=35, tilt=14)
-        area_lamp(HARD_LIGHT, 30, (0.4, 0.09, 0.34), (TIN[0], TIN[1], 0), 0.3)
+        area_lamp(HARD_LIGHT, 16, (0.12, -0.3, 0.5), (TIN[0], TIN[1], 0), 0.4)
     clutter.crate((0.5, 0.4, 0.4), at=(left + 0.4, end - 0.35, 0), turn=6, mark="3")
     clutter.oil_drum(at=(right - 0.35, 0.75, 0))
     lamps.pendant(240, HARD_LIGHT, drop=0.7, angle=110, shade=paint("#3c4a30", 0.3, rough=0.3), at=(1.5, 2.2, HEIGHT))
