@@ -7,7 +7,7 @@ import numpy as np
 from kit.materials import cloth, paint, plastic, screen
 from kit.palette import BRASS, IRON, RUBBER
 from kit.shapes import block, box, chamber, cylinder, lathe, panel
-from kit.stage import UPRIGHT, air, area_lamp, point_lamp, sky, sun_lamp, thing
+from kit.stage import UPRIGHT, air, area_lamp, point_lamp, sky, spot_lamp, sun_lamp, thing
 from kit.surfaces import concrete, masonry
 from props import clutter, doors, hardware, lamps, signs
 
@@ -100,6 +100,8 @@ def _lamps():
     with thing("glare"):
         point_lamp("#ffb060", 70, np.add(on_chair(0, -0.35, 0), (0, 0, 1.95)), 0.2)
         lamps.beam(np.add(on_chair(0, -0.35, 0), (0, 0, 1.98)), on_chair(0, 0, 0.1), (0.2, 0.9), "#ffc890", 0.05)
+        # The shade's rim lets a wedge of warm light out sideways, onto the corner with the board.
+        spot_lamp("#ffb070", 220, np.add(on_chair(0, -0.35, 0), (0, 0, 2.0)), (-1.6, 0, 1.2), 40, 0.8, 0.1)
     sun_lamp(DAWN, 9, (1, 0.35, 0.55), 1.5)
     # The dawn through the door behind the viewer, which keeps the corner of the board in sight in the dark.
     area_lamp(DAWN, 30, (-1.2, -DEPTH + 0.4, 2.4), (-1.6, 0, 1.1), 1.5)
