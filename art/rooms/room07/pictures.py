@@ -14,7 +14,8 @@ TERMINAL = 0.056
 BOARD = (1.0, 0.62)
 BAR = 0.018
 SCALE = 1000  # drawing units to a metre
-INSULATION = ["#b02418", "#1c1c1e", "#2a4c9c", "#7a4a24", "#8c8c84", "#c8a018"]
+# Every colour stands out from the board, so that a wire can be followed by eye across the others.
+INSULATION = ["#c02a1a", "#e4e0d2", "#3a64c8", "#b86a2c", "#3ca050", "#d8b020"]
 YELLOW, INK = "#e0a414", "#17161a"
 
 
@@ -103,11 +104,12 @@ def fuse_board():
     d.mottle("#1c2420", 0.45, 7, seed=3)
     d.mottle("#6c7860", 0.25, 3, seed=4)
     pick = random.Random(7)
-    colours = INSULATION * 7
-    pick.shuffle(colours)
-    wires = [route for lever in range(8) for route in _routes(lever, pick)]
+    # No two wires of one lever share a colour, so that the one that reaches the bar can be told by its colour alone.
+    wires = [
+        (route, colour) for lever in range(8) for route, colour in zip(_routes(lever, pick), pick.sample(INSULATION, 5))
+    ]
     pick.shuffle(wires)
-    for (points, live), colour in zip(wires, colours):
+    for (points, live), colour in wires:
         _wire(d, points, colour)
         if not live:
             _burnt(d, points, pick)
