@@ -20,6 +20,9 @@ TEST_PACKAGES=(
 PACKAGE_PACKAGES=(dpkg-dev)
 
 # shellcheck disable=SC2034
+VIDEO_PACKAGES=(ffmpeg)
+
+# shellcheck disable=SC2034
 AUDIO_PACKAGES=(csound python3-numpy python3-pil python3-scipy vorbis-tools)
 
 is_installed() {

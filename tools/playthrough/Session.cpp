@@ -26,12 +26,6 @@ DisplayObject* findFrontmost(DisplayObject& root, const std::string& name) {
     return root.name() == name ? &root : nullptr;
 }
 
-void click(Point point) {
-    Runtime::stage().pressPointer(point);
-    Runtime::stage().releasePointer(point);
-    Runtime::stage().removePointer();
-}
-
 std::string describeMiss(const InteractiveObject& target, const Rectangle& view) {
     const Rectangle region = hitBounds(target).intersected(view);
     if (region.isEmpty()) {
@@ -88,27 +82,40 @@ void Session::declineRating() {
 
 void Session::tap(InteractiveObject& target) {
     declineRating();
-
-    const IDocument& scene = topScene(room());
-    if (hitBounds(target).isEmpty() && !(scene.contains(target) && hasArt(scene))) {
-        sendTap(target);
-    } else if (scene.contains(target)) {
-        const Matrix toScreen = scene.globalTransform();
-        tapWithin(target, toScreen.apply(SAFE_VIEW), toScreen.a, scene.name() + "." + target.name());
+    if (const auto point = aim(target)) {
+        click(*point);
     } else {
-        const Stage& stage = Runtime::stage();
-        const Rectangle screen{0, 0, 1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()};
-        tapWithin(target, screen, GameSkin::calculateGeneralScale(), target.name() + " beside " + scene.name());
+        sendTap(target);
     }
 }
 
-void Session::tapWithin(InteractiveObject& target, const Rectangle& view, double unit, const std::string& label) {
-    if (const auto point = findPatch(Runtime::stage(), target, view, THUMB * unit)) {
-        click(*point);
-        return;
+std::optional<Point> Session::aim(InteractiveObject& target) {
+    const IDocument& scene = topScene(room());
+    if (hitBounds(target).isEmpty() && !(scene.contains(target) && hasArt(scene))) {
+        return std::nullopt;
     }
-    _layoutProblems.insert(label + " offers no free patch of 44 x 44 units: " + describeMiss(target, view));
-    sendTap(target);
+    if (scene.contains(target)) {
+        const Matrix toScreen = scene.globalTransform();
+        return aimWithin(target, toScreen.apply(SAFE_VIEW), toScreen.a, scene.name() + "." + target.name());
+    }
+    const Stage& stage = Runtime::stage();
+    const Rectangle screen{0, 0, 1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()};
+    return aimWithin(target, screen, GameSkin::calculateGeneralScale(), target.name() + " beside " + scene.name());
+}
+
+void Session::click(Point point) {
+    Runtime::stage().pressPointer(point);
+    Runtime::stage().releasePointer(point);
+    Runtime::stage().removePointer();
+}
+
+std::optional<Point> Session::aimWithin(InteractiveObject& target, const Rectangle& view, double unit,
+                                        const std::string& label) {
+    auto point = findPatch(Runtime::stage(), target, view, THUMB * unit);
+    if (!point) {
+        _layoutProblems.insert(label + " offers no free patch of 44 x 44 units: " + describeMiss(target, view));
+    }
+    return point;
 }
 
 void Session::settle() {

@@ -6,6 +6,7 @@
 #include "runtime/time/DrivenClock.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -29,6 +30,11 @@ public:
     void declineRating();
     /// Makes one input of a script, with the rating prompt out of the way.
     void tap(InteractiveObject& target);
+    /// Where a finger would tap the target of the top scene or beside it now, or none when it offers no room and
+    /// would be tapped by name.
+    std::optional<Point> aim(InteractiveObject& target);
+    /// Presses and lifts the pointer at that point of the stage.
+    static void click(Point point);
     void wait(double seconds) { _clock.advance(seconds); }
     /// Lets the animations and pauses of the last input run out.
     void settle();
@@ -38,7 +44,8 @@ public:
     const std::set<std::string>& layoutProblems() const { return _layoutProblems; }
 
 private:
-    void tapWithin(InteractiveObject& target, const Rectangle& view, double unit, const std::string& label);
+    std::optional<Point> aimWithin(InteractiveObject& target, const Rectangle& view, double unit,
+                                   const std::string& label);
 
     DrivenClock& _clock;
     Main _main;
