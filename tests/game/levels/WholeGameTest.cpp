@@ -18,8 +18,8 @@ std::filesystem::path videoFile(const std::string& videoId) {
 
 /// The quest that the walkthrough works on after the first tap on the object: the one after those it has finished.
 unsigned questAfter(int level, const std::string& object) {
-    const std::vector<Step>& steps = walkthrough(level).upTo(object).steps();
-    return std::ranges::count(steps, Step::Kind::QuestDone, &Step::kind);
+    const Script before = walkthrough(level).upTo(object);
+    return std::ranges::count(before.steps(), Step::Kind::QuestDone, &Step::kind);
 }
 
 std::string videoIdOf(int level, unsigned quest) {
