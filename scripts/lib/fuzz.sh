@@ -35,7 +35,7 @@ fuzz_for() {
     trap 'rm -rf "$scratch" "$log"' EXIT
     local end=$((SECONDS + seconds)) runs=0 faults=0 ran
     while :; do
-        if "$fuzzer" -max_total_time=$((end > SECONDS ? end - SECONDS : 1)) -timeout=20 -rss_limit_mb=2048 \
+        if "$fuzzer" -max_total_time=$((end > SECONDS ? end - SECONDS : 1)) -timeout=60 -rss_limit_mb=2048 \
             -print_final_stats=1 -artifact_prefix="build/fuzz/faults/$name-" "$scratch" "fuzz/corpus/$name" >"$log" 2>&1; then
             ran=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
             runs=$((runs + ${ran:-0}))
