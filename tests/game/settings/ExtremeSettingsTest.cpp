@@ -86,6 +86,8 @@ protected:
         EXPECT_EQ(photograph.height, stage.stageHeight());
     }
 
+    /// SDL's own renderer, the last resort on a system without OpenGL, is the one that scales a whole picture in
+    /// memory before it draws it.
     OffscreenCamera camera{"en", "software"};
 };
 
