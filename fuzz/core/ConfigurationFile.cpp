@@ -1,8 +1,10 @@
-// A configuration file of any bytes beside the game, applied at start-up, and then the first level played for a while
-// under whatever sizes and switches it set.
+// A configuration file of any bytes beside the game, applied as the game starts. Under whatever sizes and switches it
+// sets, the game then enters the first level from the menu, replays the start of a saved game, goes back to the menu,
+// and lays all of it out again in a window of one pixel.
+#include "playthrough/Session.h"
 #include "support/Directories.h"
+#include "support/EngineTest.h"
 #include "support/FixtureRun.h"
-#include "support/LevelTest.h"
 
 #include <fstream>
 #include <iterator>
@@ -20,17 +22,22 @@ Bytes savedGame() {
     return record;
 }
 
-class ConfigurationFile : public LevelTest {
+class ConfigurationFile : public EngineTest {
 public:
     explicit ConfigurationFile(FuzzedInput input) {
         device.files.put(dataDirectory + "/Configuration.yaml", {input.begin(), input.end()});
+        stage.resize(1280, 720);
     }
 
     void TestBody() override {
-        GameMain::init();
-        start(1);
-        room->loadFromReplay(SAVED);
-        settle();
+        Session session(device.clock);
+        session.enter(1);
+        session.room().loadFromReplay(SAVED);
+        session.settle();
+        stage.resize(1, 1);
+        session.settle();
+        stage.pressKey(KeyboardEvent::BACK_KEY);
+        session.settle();
     }
 
 private:

@@ -32,17 +32,17 @@ fuzz_for() {
     local scratch log
     scratch=$(mktemp -d)
     log=$scratch.log
-    trap 'rm -rf "$scratch" "$log"' EXIT
-    local end=$((SECONDS + seconds)) runs=0 faults=0 ran
+    # shellcheck disable=SC2064
+    trap "rm -rf '$scratch' '$log'" EXIT
+    local end=$((SECONDS + seconds)) runs=0 faults=0 ran status
     while :; do
-        if "$fuzzer" -max_total_time=$((end > SECONDS ? end - SECONDS : 1)) -timeout=60 -rss_limit_mb=2048 \
-            -print_final_stats=1 -artifact_prefix="build/fuzz/faults/$name-" "$scratch" "fuzz/corpus/$name" >"$log" 2>&1; then
-            ran=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-            runs=$((runs + ${ran:-0}))
-            break
-        fi
+        status=0
+        "$fuzzer" -max_total_time=$((end > SECONDS ? end - SECONDS : 1)) -timeout=60 -rss_limit_mb=2048 \
+            -print_final_stats=1 -artifact_prefix="build/fuzz/faults/$name-" "$scratch" "fuzz/corpus/$name" \
+            >"$log" 2>&1 || status=$?
         ran=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
         runs=$((runs + ${ran:-0}))
+        ((status != 0)) || break
         faults=$((faults + 1))
         echo "fuzz_$name found a fault; its input and report are in build/fuzz/faults:" >&2
         grep --max-count=1 --extended-regexp 'ERROR|Broken|SUMMARY' "$log" >&2 || true
