@@ -19,7 +19,8 @@ public:
         room->loadFromReplay(_stored);
         settle();
         const Bytes kept = room->replay();
-        require(kept.size() <= std::max(_stored.size(), Replay::HEADER_SIZE), "a replay writes no input of its own");
+        require(kept.size() <= std::max(_stored.size(), Replay::HEADER_SIZE),
+                "a replay writes no more than it was given");
         const std::string reached = snapshotOf(*room);
 
         start(FUZZED_LEVEL);

@@ -13,15 +13,21 @@ constexpr int LEVEL = 1;
 
 /// All that the save answers, as text.
 std::string describe() {
-    std::string answers = {Save::isMusicEnabled(),      Save::areSoundsEnabled(), Save::isAnimationEnabled(),
-                           Save::isLastLevelFinished(), Save::ratingShown(),      Save::getSecretRoomOpened()};
+    std::string answers;
+    const auto note = [&answers](bool answer) { answers += answer ? '1' : '0'; };
+    for (const bool answer : {Save::isMusicEnabled(), Save::areSoundsEnabled(), Save::isAnimationEnabled(),
+                              Save::isLastLevelFinished(), Save::ratingShown(), Save::getSecretRoomOpened()}) {
+        note(answer);
+    }
     for (int level = -1; level <= 20; ++level) {
-        answers += {Save::isLevelFinished(level), Save::isLevelAvailable(level)};
+        note(Save::isLevelFinished(level));
+        note(Save::isLevelAvailable(level));
     }
     for (int diamond = -1; diamond <= 18; ++diamond) {
-        answers += Save::wasDiamondFound(diamond);
+        note(Save::wasDiamondFound(diamond));
     }
-    return answers + std::to_string(Save::lastPlayedLevelPage()) + " " + std::to_string(Save::diamondsCollected());
+    return answers + " " + std::to_string(Save::lastPlayedLevelPage()) + " " +
+           std::to_string(Save::diamondsCollected());
 }
 
 class StoredRecords {
