@@ -4,6 +4,7 @@
 #
 #   dunmarrow_library(save USES runtime util PRIVATELY_USES nlohmann_json::nlohmann_json)
 #   dunmarrow_tests(save_tests USES save)
+#   dunmarrow_fuzzer(fuzz_save_store USES save)
 #
 # The sources are the .cpp files of the folder and of those subfolders that have no CMakeLists.txt of their own.
 # SOURCES adds files from elsewhere. Headers are included by their path from src/ or from tests/.
@@ -65,4 +66,12 @@ function(dunmarrow_tests name)
     dunmarrow_program(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE test_support GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
+
+# A libFuzzer program, built by the target `fuzzers`. Its corpus lies in fuzz/corpus/, under the name without "fuzz_".
+function(dunmarrow_fuzzer name)
+    dunmarrow_program(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE fuzz_support)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzzers ${name})
 endfunction()

@@ -21,6 +21,11 @@ if(DUNMARROW_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Every library reports its coverage to the fuzzers; only the fuzzers link libFuzzer itself.
+if(DUNMARROW_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     # Relative paths let several checkouts share one cache.

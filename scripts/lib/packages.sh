@@ -17,6 +17,9 @@ TEST_PACKAGES=(
 )
 
 # shellcheck disable=SC2034
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
+# shellcheck disable=SC2034
 PACKAGE_PACKAGES=(dpkg-dev)
 
 # shellcheck disable=SC2034

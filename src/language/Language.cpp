@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 namespace quorvane {
 namespace {
@@ -23,9 +24,27 @@ void setVisibleInLanguage(DisplayObject& object, const std::string& language, bo
     }
 }
 
+// Each group multiplies the combinations, so a short line of a text file could otherwise ask for all the memory.
+// The game's own patterns have a dozen combinations at most.
+constexpr std::size_t MOST_COMBINATIONS = 4096;
+constexpr std::size_t MOST_CHARACTERS_IN_COMBINATIONS = 1 << 20;
+
+std::size_t lengthOf(const auto& texts) {
+    std::size_t length = 0;
+    for (const auto& text : texts) {
+        length += text.size();
+    }
+    return length;
+}
+
 std::vector<std::string> withEachOption(const std::vector<std::string>& starts,
                                         const std::vector<std::string_view>& options) {
+    if (options.size() * starts.size() > MOST_COMBINATIONS ||
+        options.size() * lengthOf(starts) + starts.size() * lengthOf(options) > MOST_CHARACTERS_IN_COMBINATIONS) {
+        throw std::length_error("it has too many combinations");
+    }
     std::vector<std::string> combinations;
+    combinations.reserve(options.size() * starts.size());
     for (const std::string_view option : options) {
         for (const std::string& start : starts) {
             combinations.emplace_back(start).append(option);
@@ -103,8 +122,12 @@ void Language::loadLanguage(const std::string& name, const std::string& path) {
 void Language::addLanguage(const std::string& name, std::string_view text) {
     Dictionary dictionary;
     for (const auto& [pattern, value] : parseSimpleYAML(text)) {
-        for (const std::string& key : getLineCombinations(pattern)) {
-            dictionary[key] = value;
+        try {
+            for (const std::string& key : getLineCombinations(pattern)) {
+                dictionary[key] = value;
+            }
+        } catch (const std::length_error& error) {
+            debugLog("Leaving out the text of", pattern + ":", error.what());
         }
     }
     _dictionaries[name] = std::move(dictionary);

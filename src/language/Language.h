@@ -29,12 +29,14 @@ public:
     /// Reads lines of `key: text` or `key: "text"`. Comment lines, and lines without a colon, are skipped.
     static Dictionary parseSimpleYAML(std::string_view text);
 
-    /// Expands brace groups; earlier groups vary fastest: x{a|b}{1|2} is xa1, xb1, xa2, xb2.
+    /// Expands brace groups; earlier groups vary fastest: x{a|b}{1|2} is xa1, xb1, xa2, xb2. Throws
+    /// `std::length_error` for a line of thousands of combinations, or of a million characters in all.
     static std::vector<std::string> getLineCombinations(std::string_view line);
     static bool linesMatch(std::string_view pattern, std::string_view line);
 
     /// A file that cannot be read is logged and adds nothing.
     void loadLanguage(const std::string& name, const std::string& path);
+    /// A key of too many combinations is logged and left out.
     void addLanguage(const std::string& name, std::string_view text);
 
     const std::optional<std::string>& activeLanguage() const { return _activeLanguage; }

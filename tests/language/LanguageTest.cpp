@@ -48,6 +48,22 @@ TEST(BraceGroups, ExpandWithEarlierGroupsVaryingFastest) {
     EXPECT_FALSE(Language::linesMatch("a{b|c}", "abc"));
 }
 
+TEST_F(Languages, AKeyOfTooManyCombinationsIsLeftOutBeforeItTakesTheMemory) {
+    std::string doubling;
+    for (int group = 0; group < 40; ++group) {
+        doubling += "{a|b}";
+    }
+    const std::string wide = std::string(300'000, 'w') + "{a|b|c|d}";
+    EXPECT_THROW(Language::getLineCombinations(doubling), std::length_error);
+    EXPECT_THROW(Language::getLineCombinations(wide), std::length_error);
+
+    language.addLanguage("English", doubling + ": many\n" + wide + ": wide\nm{Play|Go}: Play");
+    language.setActiveLanguage("English");
+    EXPECT_EQ(language.getText("mGo"), "Play");
+    EXPECT_FALSE(language.lineExists(std::string(40, 'a')));
+    EXPECT_TRUE(device.system.logged("too many combinations"));
+}
+
 TEST_F(Languages, ALookUpGivesTheTextOrSaysWhatIsMissing) {
     EXPECT_EQ(language.getText("mPlay"), "[ERROR] Language not set.");
 

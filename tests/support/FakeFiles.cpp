@@ -39,15 +39,19 @@ std::string FakeFiles::realPath(const std::string& path) const {
 }
 
 bool FakeFiles::exists(const std::string& path) const {
-    return _files.contains(normalised(path)) || isDirectory(path) || std::filesystem::exists(realPath(path));
+    std::error_code ignored;
+    return _files.contains(normalised(path)) || isDirectory(path) || std::filesystem::exists(realPath(path), ignored);
 }
 
+// As on the disk, a path that the system refuses, such as one with too long a name, is simply not there.
 bool FakeFiles::isDirectory(const std::string& path) const {
+    std::error_code ignored;
     const auto liesInside = [prefix = normalised(path) + "/"](const auto& entry) {
         return entry.first.starts_with(prefix);
     };
     return std::any_of(_files.begin(), _files.end(), liesInside) ||
-           std::any_of(_mounts.begin(), _mounts.end(), liesInside) || std::filesystem::is_directory(realPath(path));
+           std::any_of(_mounts.begin(), _mounts.end(), liesInside) ||
+           std::filesystem::is_directory(realPath(path), ignored);
 }
 
 Bytes FakeFiles::read(const std::string& path) const {

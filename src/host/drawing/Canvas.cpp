@@ -1,7 +1,9 @@
 #include "host/drawing/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace quorvane {
 
@@ -25,6 +27,24 @@ SDL_Rect toPixels(const Rectangle& rectangle) {
     const auto round = [](double coordinate) { return static_cast<int>(std::lround(coordinate)); };
     return {round(rectangle.x), round(rectangle.y), round(rectangle.right()) - round(rectangle.x),
             round(rectangle.bottom()) - round(rectangle.y)};
+}
+
+/// The texels from `first` up to `last` along one side of a picture.
+struct Span {
+    int first = 0;
+    int last = 0;
+};
+
+/// The texels of a side of `length` pixels from `start`, `texels` long, that come within the clip's side, with one to
+/// spare at either end, so that filtering at the cut stays out of sight.
+Span visibleSpan(double start, double length, int texels, double clipStart, double clipEnd, bool isMirrored) {
+    const double texel = length / texels;
+    const auto bounded = [texels](double position) {
+        return static_cast<int>(std::clamp(position, 0.0, 1.0 * texels));
+    };
+    const Span shown{bounded(std::floor((clipStart - start) / texel) - 1),
+                     bounded(std::ceil((clipEnd - start) / texel) + 1)};
+    return isMirrored ? Span{texels - shown.last, texels - shown.first} : shown;
 }
 
 } // namespace
@@ -61,9 +81,36 @@ void Canvas::draw(const Texture& texture, const Rectangle& place, const Matrix& 
     const double width = place.width * scaleX;
     const double height = place.height * std::abs(scaleY);
     const Point center = transform.apply(place.center());
-    const SDL_FRect target{static_cast<float>(center.x - width / 2), static_cast<float>(center.y - height / 2),
-                           static_cast<float>(width), static_cast<float>(height)};
-    SDL_RenderCopyExF(_renderer, pixels, nullptr, &target,
+    Rectangle target{center.x - width / 2, center.y - height / 2, width, height};
+    std::optional<SDL_Rect> source;
+    // SDL's software renderer scales the whole of what it is given into memory first, so an upright or mirrored
+    // picture that reaches beyond the clip is cut to what shows: magnified far beyond the screen, it would ask for more
+    // memory than there is.
+    if (transform.b == 0 && transform.c == 0 && target.intersected(brush.clip) != target) {
+        if (!std::isfinite(target.x) || !std::isfinite(target.y) || !std::isfinite(width) || !std::isfinite(height)) {
+            return;
+        }
+        int texelsAcross = 0;
+        int texelsDown = 0;
+        SDL_QueryTexture(pixels, nullptr, nullptr, &texelsAcross, &texelsDown);
+        const Span across =
+            visibleSpan(target.x, target.width, texelsAcross, brush.clip.x, brush.clip.right(), transform.a < 0);
+        const Span down =
+            visibleSpan(target.y, target.height, texelsDown, brush.clip.y, brush.clip.bottom(), transform.d < 0);
+        if (across.first >= across.last || down.first >= down.last) {
+            return;
+        }
+        source = SDL_Rect{across.first, down.first, across.last - across.first, down.last - down.first};
+        const double texelWidth = width / texelsAcross;
+        const double texelHeight = height / texelsDown;
+        const int left = transform.a < 0 ? texelsAcross - across.last : across.first;
+        const int top = transform.d < 0 ? texelsDown - down.last : down.first;
+        target = {target.x + left * texelWidth, target.y + top * texelHeight, source->w * texelWidth,
+                  source->h * texelHeight};
+    }
+    const SDL_FRect pixelTarget{static_cast<float>(target.x), static_cast<float>(target.y),
+                                static_cast<float>(target.width), static_cast<float>(target.height)};
+    SDL_RenderCopyExF(_renderer, pixels, source ? &*source : nullptr, &pixelTarget,
                       std::atan2(transform.b, transform.a) * 180 / std::numbers::pi, nullptr,
                       scaleY < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }

@@ -29,11 +29,23 @@ public:
 private:
     /// Each pass turns the picture over its diagonal, so two passes blur both ways and leave it upright.
     void blurRowsIntoColumns(double radius) {
-        const int whole = static_cast<int>(radius);
-        const auto fraction = static_cast<float>(radius - whole);
         const auto weight = static_cast<float>(1 / (2 * radius + 1));
         std::vector<float> turned(_values.size());
         for (int y = 0; y < _height; ++y) {
+            // A box wider than the row takes in all of it wherever it stands. Text drawn at a huge scale has such
+            // boxes, and walking them pixel by pixel would take minutes.
+            if (radius >= _width) {
+                float sum = 0;
+                for (int x = 0; x < _width; ++x) {
+                    sum += at(x, y);
+                }
+                for (int x = 0; x < _width; ++x) {
+                    turned[x * _height + y] = sum * weight;
+                }
+                continue;
+            }
+            const int whole = static_cast<int>(radius);
+            const auto fraction = static_cast<float>(radius - whole);
             float sum = 0;
             for (int x = -whole; x < _width; ++x) {
                 const float leaving = at(x - whole - 1, y);
@@ -58,9 +70,13 @@ struct Offset {
 };
 
 Offset offsetOf(double distance, double degrees) {
+    // No raster is as wide, so a longer offset moves the effect just as far out of it.
+    static constexpr double FARTHEST = 1 << 24;
     const double radians = degrees * std::numbers::pi / 180;
-    return {static_cast<int>(std::lround(distance * std::cos(radians))),
-            static_cast<int>(std::lround(distance * std::sin(radians)))};
+    const auto along = [](double length) {
+        return static_cast<int>(std::lround(std::clamp(length, -FARTHEST, FARTHEST)));
+    };
+    return {along(distance * std::cos(radians)), along(distance * std::sin(radians))};
 }
 
 void castShadow(Raster& raster, const DropShadowFilter& shadow, double scale) {

@@ -19,7 +19,8 @@ void SceneMargins::syncLayout() {
     const Rectangle scene = GameSkin::sceneContentBounds();
     const double scale = scene.height / Configuration::contentHeight;
     const double width = _pictures->upright.width() * scale;
-    if (scene.x <= 0 || width <= 0) {
+    // An upright of less than a pixel shows nothing, and a margin of millions of them would fill the memory.
+    if (scene.x <= 0 || !(width >= 1)) {
         return;
     }
     // Outwards from the scene's edges; the inventory column covers what lies under it.
