@@ -26,12 +26,6 @@ DisplayObject* findFrontmost(DisplayObject& root, const std::string& name) {
     return root.name() == name ? &root : nullptr;
 }
 
-void click(Point point) {
-    Runtime::stage().pressPointer(point);
-    Runtime::stage().releasePointer(point);
-    Runtime::stage().removePointer();
-}
-
 std::string describeMiss(const InteractiveObject& target, const Rectangle& view) {
     const Rectangle region = hitBounds(target).intersected(view);
     if (region.isEmpty()) {
@@ -60,6 +54,15 @@ Room& Session::room() const {
 
 DisplayObject* Session::find(const std::string& name) const {
     return findFrontmost(Runtime::stage(), name);
+}
+
+void Session::click(Point point) {
+    if (_clickWatcher) {
+        _clickWatcher(point);
+    }
+    Runtime::stage().pressPointer(point);
+    Runtime::stage().releasePointer(point);
+    Runtime::stage().removePointer();
 }
 
 void Session::press(const std::string& button) {

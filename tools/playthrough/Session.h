@@ -34,15 +34,20 @@ public:
     void settle();
     void play(const Script& script);
 
+    /// Is told where each tap through the hit test lands, before it lands.
+    void watchClicks(std::function<void(Point)> watcher) { _clickWatcher = std::move(watcher); }
+
     /// The objects that offered a finger no room, a line for each. They were tapped by name instead.
     const std::set<std::string>& layoutProblems() const { return _layoutProblems; }
 
 private:
+    void click(Point point);
     void tapWithin(InteractiveObject& target, const Rectangle& view, double unit, const std::string& label);
 
     DrivenClock& _clock;
     Main _main;
     std::set<std::string> _layoutProblems;
+    std::function<void(Point)> _clickWatcher;
 };
 
 } // namespace quorvane::playthrough
