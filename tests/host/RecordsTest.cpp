@@ -112,6 +112,19 @@ TEST_F(Records, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
     }
 }
 
+TEST_F(Records, AGameSaysSoWhenAnotherSavesInItsDirectory) {
+    records.flush("Room_1", shortReplay);
+    EXPECT_TRUE(device.system.logLines.empty());
+
+    DiskFiles otherFiles;
+    FileRecords(otherFiles).flush("Room_1", longReplay);
+    records.flush("Room_1", shortReplay);
+    records.flush("Room_1", shortReplay);
+    EXPECT_EQ(std::count_if(device.system.logLines.begin(), device.system.logLines.end(),
+                            [](const std::string& line) { return line.starts_with("Another game saves in"); }),
+              2);
+}
+
 TEST_F(Records, TwoGamesOnOneDirectoryNeverTearAFile) {
     records.flush("Room_1", shortReplay);
     const auto keepSaving = [this](const json& replay) {
