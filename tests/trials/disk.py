@@ -24,6 +24,8 @@ import game  # noqa: E402
 import kill  # noqa: E402
 
 DISK_SIZE = "256k"
+# What ctest takes for a skipped test.
+SKIPPED = 77
 CASES = ["full", "read-only", "removed", "removed in level 2", "two games"]
 
 
@@ -212,8 +214,8 @@ def main():
         return 0
     if os.geteuid() != 0:
         # A user namespace would serve, but a chroot refuses it; root makes the mount namespace directly.
-        print("disk\t0\t0 (needs root for its mount namespaces)")
-        return 0
+        print("The disk trial needs root, for its mount namespaces.", file=sys.stderr)
+        return SKIPPED
     build = str(Path(arguments.build).resolve())
     scratch = game.scratch_folder()
     try:

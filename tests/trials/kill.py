@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Kills the real game as it plays, and checks that a restart continues with every tap whose effect was shown.
 
-    kill.py <build> [--random N] [--calls] [--jobs J] [--seed S]
+    kill.py <build> [--random N] [--calls first|all] [--jobs J] [--seed S]
 
 --random N kills at N random moments: in play, at the change from level 1 to level 2, and during Continue. --calls
-kills at each call that changes the saves, in turn, through the first flushes of a game, one in the middle of level 1,
-those of the change of level, and one in level 2. Each run starts from a saved game a few clicks before its kill, as a
+kills at each call that changes the saves, in turn: through the first flushes of a game, and with "all" also through
+one in the middle of level 1, those of the change of level, and one in level 2. Each run starts from a saved game a few clicks before its kill, as a
 player who continues. A line "<trial> <runs> <faults>" for each part ends the output; each fault is described above.
 """
 
@@ -224,7 +224,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build")
     parser.add_argument("--random", type=int, default=0)
-    parser.add_argument("--calls", action="store_true")
+    parser.add_argument("--calls", choices=["first", "all"])
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--seed", type=int, default=int(time.time()))
     arguments = parser.parse_args()
@@ -239,7 +239,7 @@ def main():
                 results = pool.map(random_kill, *zip(*[(build, clicks, seed, scratch) for seed in seeds]))
                 lines.append(report("kill (random moments)", list(results)))
             if arguments.calls:
-                scenes = call_scenes(clicks)
+                scenes = call_scenes(clicks)[: 1 if arguments.calls == "first" else None]
                 counts = list(pool.map(census, *zip(*[(build, clicks, scene, scratch) for scene in scenes])))
                 tasks = [
                     (build, clicks, scene, n, scratch) for scene, k in zip(scenes, counts) for n in range(1, k + 1)
