@@ -5,8 +5,9 @@
 
 --random N kills at N random moments: in play, at the change from level 1 to level 2, and during Continue. --calls
 kills at each call that changes the saves, in turn: through the first flushes of a game, and with "all" also through
-one in the middle of level 1, those of the change of level, and one in level 2. Each run starts from a saved game a few clicks before its kill, as a
-player who continues. A line "<trial> <runs> <faults>" for each part ends the output; each fault is described above.
+one in the middle of level 1, those of the change of level, and one in level 2. Each run starts from a saved game a
+few clicks before its kill, as a player who continues. A line "<trial> <runs> <faults>" for each part ends the
+output; each fault is described above it.
 """
 
 import argparse
