@@ -81,36 +81,42 @@ class Case:
         self.run.check_restart()
 
 
-def full(case):
+def refuse_and_give_back(case, refuse, give_back, complaint):
+    """Saves three clicks, plays three more on a disk that refuses them, and one once it takes writes again."""
     case.run.start()
     case.run.play_up_to(3)
-    filler = case.data / "filler"
-    stuffing = os.open(filler, os.O_WRONLY | os.O_CREAT)
-    try:
-        while os.write(stuffing, b"\0" * 4096) > 0:
-            pass
-    except OSError:
-        pass
-    finally:
-        os.close(stuffing)
+    refuse()
     case.play(6)
-    expect_log(case.run.player, "No space left on device")
-    filler.unlink()
+    expect_log(case.run.player, complaint)
+    give_back()
     case.run.play_up_to(7)
     case.expect(7)
     case.restart_and_check(7)
+
+
+def full(case):
+    filler = case.data / "filler"
+
+    def fill():
+        stuffing = os.open(filler, os.O_WRONLY | os.O_CREAT)
+        try:
+            while os.write(stuffing, b"\0" * 4096) > 0:
+                pass
+        except OSError:
+            pass
+        finally:
+            os.close(stuffing)
+
+    refuse_and_give_back(case, fill, filler.unlink, "No space left on device")
 
 
 def read_only(case):
-    case.run.start()
-    case.run.play_up_to(3)
-    sh("mount", "-o", "remount,ro", str(case.data))
-    case.play(6)
-    expect_log(case.run.player, "Read-only file system")
-    sh("mount", "-o", "remount,rw", str(case.data))
-    case.run.play_up_to(7)
-    case.expect(7)
-    case.restart_and_check(7)
+    refuse_and_give_back(
+        case,
+        lambda: sh("mount", "-o", "remount,ro", str(case.data)),
+        lambda: sh("mount", "-o", "remount,rw", str(case.data)),
+        "Read-only file system",
+    )
 
 
 def removed(case):
