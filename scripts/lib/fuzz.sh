@@ -2,7 +2,7 @@
 # Running the fuzzers of the preset `fuzz`. The entry points source this file and call it from the project's root.
 
 # Runs each fuzzer over its committed corpus and then for the given seconds, the given number at a time, and prints a
-# table of the inputs that each tried and the faults that it found. Each fault's input is kept in build/fuzz/faults,
+# line for each, "fuzz <name><tab><inputs tried><tab><faults found>". Each fault's input is kept in build/fuzz/faults,
 # and a fuzzer that faults goes on for the rest of its time. Fails when any fuzzer found a fault.
 run_fuzzers() {
     local seconds=$1 jobs=$2
@@ -15,10 +15,9 @@ run_fuzzers() {
     done | xargs -P "$jobs" -I{} bash -c "$(declare -f fuzz_for); fuzz_for {} $seconds $results"
 
     local faulted=0 name runs faults
-    printf '%-28s %12s %7s\n' fuzzer runs faults
     for result in "$results"/*; do
         read -r name runs faults <"$result"
-        printf '%-28s %12s %7s\n' "$name" "$runs" "$faults"
+        printf 'fuzz %s\t%s\t%s\n' "$name" "$runs" "$faults"
         ((faults == 0)) || faulted=1
     done
     rm -r "$results"

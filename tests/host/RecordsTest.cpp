@@ -81,6 +81,23 @@ TEST_F(Records, SavingResumesOnceTheDirectoryCanBeMadeAgain) {
     EXPECT_TRUE(records.flush("Room_1", shortReplay));
 }
 
+// A player who has finished level 1 and plays level 2 saves only the level's record at each tap.
+TEST_F(Records, RecordsWhoseFilesHaveGoneAreWrittenAgainWithTheNextFlush) {
+    const json finished{{"save", {{"finished", {true, false}}}}};
+    files.write(storage + "/Progress.json", toBytes(finished.dump()));
+    EXPECT_EQ(records.read("Progress"), finished);
+    records.flush("Room_1", shortReplay);
+    records.clear("Room_1");
+    records.flush("Room_2", shortReplay);
+
+    files.remove(storage);
+    EXPECT_TRUE(records.flush("Room_2", longReplay));
+    EXPECT_EQ(stored("Progress.json"), finished.dump());
+    EXPECT_EQ(stored("Room_2.json"), longReplay.dump());
+    EXPECT_EQ(fileCount(), 2);
+    EXPECT_TRUE(device.system.logged("The record Progress has gone from the disk and is written again"));
+}
+
 TEST_F(Records, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
     const std::vector<std::string> texts{"", R"({"saveData":[1,2)", "[1]",
                                          R"({"a":)" + std::string(100000, '[') + std::string(100000, ']') + "}"};
@@ -93,6 +110,19 @@ TEST_F(Records, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
     for (std::size_t index = 0; index < texts.size(); ++index) {
         EXPECT_EQ(stored("Room_1.json.damaged-" + std::to_string(index + 1)), texts[index]);
     }
+}
+
+TEST_F(Records, AGameSaysSoWhenAnotherSavesInItsDirectory) {
+    records.flush("Room_1", shortReplay);
+    EXPECT_TRUE(device.system.logLines.empty());
+
+    DiskFiles otherFiles;
+    FileRecords(otherFiles).flush("Room_1", longReplay);
+    records.flush("Room_1", shortReplay);
+    records.flush("Room_1", shortReplay);
+    EXPECT_EQ(std::count_if(device.system.logLines.begin(), device.system.logLines.end(),
+                            [](const std::string& line) { return line.starts_with("Another game saves in"); }),
+              2);
 }
 
 TEST_F(Records, TwoGamesOnOneDirectoryNeverTearAFile) {

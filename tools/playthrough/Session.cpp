@@ -56,6 +56,15 @@ DisplayObject* Session::find(const std::string& name) const {
     return findFrontmost(Runtime::stage(), name);
 }
 
+void Session::click(Point point) {
+    if (_clickWatcher) {
+        _clickWatcher(point);
+    }
+    Runtime::stage().pressPointer(point);
+    Runtime::stage().releasePointer(point);
+    Runtime::stage().removePointer();
+}
+
 void Session::press(const std::string& button) {
     DisplayObject* found = find(button);
     if (found == nullptr) {
@@ -101,12 +110,6 @@ std::optional<Point> Session::aim(InteractiveObject& target) {
     const Stage& stage = Runtime::stage();
     const Rectangle screen{0, 0, 1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()};
     return aimWithin(target, screen, GameSkin::calculateGeneralScale(), target.name() + " beside " + scene.name());
-}
-
-void Session::click(Point point) {
-    Runtime::stage().pressPointer(point);
-    Runtime::stage().releasePointer(point);
-    Runtime::stage().removePointer();
 }
 
 std::optional<Point> Session::aimWithin(InteractiveObject& target, const Rectangle& view, double unit,

@@ -34,11 +34,14 @@ public:
     /// would be tapped by name.
     std::optional<Point> aim(InteractiveObject& target);
     /// Presses and lifts the pointer at that point of the stage.
-    static void click(Point point);
+    void click(Point point);
     void wait(double seconds) { _clock.advance(seconds); }
     /// Lets the animations and pauses of the last input run out.
     void settle();
     void play(const Script& script);
+
+    /// Is told where each tap through the hit test lands, before it lands.
+    void watchClicks(std::function<void(Point)> watcher) { _clickWatcher = std::move(watcher); }
 
     /// The objects that offered a finger no room, a line for each. They were tapped by name instead.
     const std::set<std::string>& layoutProblems() const { return _layoutProblems; }
@@ -50,6 +53,7 @@ private:
     DrivenClock& _clock;
     Main _main;
     std::set<std::string> _layoutProblems;
+    std::function<void(Point)> _clickWatcher;
 };
 
 } // namespace quorvane::playthrough

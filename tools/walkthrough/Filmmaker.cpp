@@ -108,7 +108,7 @@ void Filmmaker::declineRating() {
     const Point skip = _session.find("skipButton")->globalBounds().center();
     _rings.push_back({skip, _frame});
     roll(FINGER_SECONDS);
-    Session::click(skip);
+    _session.click(skip);
     _lastTarget = nullptr;
     _owesPause = true;
 }

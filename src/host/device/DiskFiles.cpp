@@ -1,5 +1,7 @@
 #include "host/device/DiskFiles.h"
 
+#include "runtime/Log.h"
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -73,6 +75,8 @@ public:
     /// Holds until the file is closed. A file system without locks is still good for one game at a time.
     void lockIfPossible() const { flock(_descriptor, LOCK_EX); }
 
+    int descriptor() const { return _descriptor; }
+
 private:
     std::string _path;
     int _descriptor;
@@ -94,6 +98,21 @@ void createDirectoriesFor(const fs::path& path) {
     openDirectoryOf(directory).synchronise();
 }
 
+bool isSameFile(int first, int second) {
+    struct stat one {};
+    struct stat other {};
+    return fstat(first, &one) == 0 && fstat(second, &other) == 0 && one.st_dev == other.st_dev &&
+           one.st_ino == other.st_ino;
+}
+
+/// A lock of the whole file that belongs to the open file, not to the process, and is independent of `flock`.
+struct flock wholeFile(short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    return lock;
+}
+
 /// A relative path in the environment is to be ignored, by the XDG rules.
 const char* absolutePathIn(const char* variable) {
     const char* value = std::getenv(variable);
@@ -101,6 +120,12 @@ const char* absolutePathIn(const char* variable) {
 }
 
 } // namespace
+
+DiskFiles::~DiskFiles() {
+    if (_presence >= 0) {
+        close(_presence);
+    }
+}
 
 std::string DiskFiles::applicationDirectory() const {
     return fs::read_symlink("/proc/self/exe").parent_path();
@@ -139,6 +164,7 @@ void DiskFiles::write(const std::string& path, const Bytes& content) {
     const std::string temporary = path + ".new";
     const OpenFile directory = openDirectoryOf(path);
     directory.lockIfPossible();
+    noticeOtherGames(directory.descriptor(), fs::path(path).parent_path());
     try {
         const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
         file.writeAll(content);
@@ -163,6 +189,25 @@ void DiskFiles::remove(const std::string& path) {
     check(error, path);
     if (count > 0) {
         openDirectoryOf(path).synchronise();
+    }
+}
+
+void DiskFiles::noticeOtherGames(int directory, const std::string& name) {
+    if (_presence < 0 || !isSameFile(_presence, directory)) {
+        if (_presence >= 0) {
+            close(_presence);
+        }
+        // An opening of its own, since the lock that keeps writes apart belongs to the other one.
+        _presence = openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        struct flock shared = wholeFile(F_RDLCK);
+        if (_presence < 0 || fcntl(_presence, F_OFD_SETLK, &shared) < 0) {
+            return;
+        }
+    }
+    struct flock probe = wholeFile(F_WRLCK);
+    if (!_hasToldOfOtherGames && fcntl(_presence, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK) {
+        _hasToldOfOtherGames = true;
+        debugLog("Another game saves in", name, "as well: whichever saves last decides where the next start continues");
     }
 }
 

@@ -7,6 +7,11 @@ namespace quorvane {
 
 class DiskFiles : public IFiles {
 public:
+    DiskFiles() = default;
+    DiskFiles(const DiskFiles&) = delete;
+    DiskFiles& operator=(const DiskFiles&) = delete;
+    ~DiskFiles() override;
+
     std::string applicationDirectory() const override;
     /// "dunmarrow" in $XDG_DATA_HOME, which by default is ~/.local/share.
     std::string storageDirectory() const override;
@@ -18,6 +23,15 @@ public:
     void write(const std::string& path, const Bytes& content) override;
     void rename(const std::string& from, const std::string& to) override;
     void remove(const std::string& path) override;
+
+private:
+    /// Says so in the log, once, when another game writes in the same directory: what each saves undoes the other.
+    void noticeOtherGames(int directory, const std::string& name);
+
+    /// The directory written last, held open with a shared lock for as long as this game runs, so that another game
+    /// can see it; -1 before the first write.
+    int _presence = -1;
+    bool _hasToldOfOtherGames = false;
 };
 
 } // namespace quorvane

@@ -35,11 +35,15 @@ nlohmann::json FileRecords::read(const std::string& name) {
         return nlohmann::json::object();
     }
     try {
-        return parseRecord(toText(_files.read(path)));
+        std::string text = toText(_files.read(path));
+        nlohmann::json keys = parseRecord(text);
+        _stored[name] = std::move(text);
+        return keys;
     } catch (const std::exception& error) {
         debugLog("Cannot read the record", path + ":", error.what());
     }
     _damaged.insert(name);
+    _stored.erase(name);
     try {
         setAside(name);
     } catch (const FileError& error) {
@@ -75,7 +79,17 @@ void FileRecords::setAside(const std::string& name) {
     _damaged.erase(name);
 }
 
+void FileRecords::restoreVanished() {
+    for (const auto& [name, text] : _stored) {
+        if (!_unsaved.contains(name) && !_files.exists(pathOf(name))) {
+            debugLog("The record", name, "has gone from the disk and is written again");
+            _unsaved[name] = text;
+        }
+    }
+}
+
 void FileRecords::storeUnsaved() {
+    restoreVanished();
     std::erase_if(_unsaved, [this](const auto& change) {
         const auto& [name, text] = change;
         try {
@@ -84,8 +98,10 @@ void FileRecords::storeUnsaved() {
             }
             if (text) {
                 _files.write(pathOf(name), toBytes(*text));
+                _stored[name] = *text;
             } else {
                 _files.remove(pathOf(name));
+                _stored.erase(name);
             }
             return true;
         } catch (const FileError& error) {

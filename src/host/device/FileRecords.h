@@ -22,11 +22,15 @@ public:
 private:
     std::string pathOf(const std::string& name) const;
     void setAside(const std::string& name);
+    void restoreVanished();
     void storeUnsaved();
 
     IFiles& _files;
     /// Changes that the disk has not taken yet, as JSON text; none for a cleared record. Every flush tries them again.
     std::map<std::string, std::optional<std::string>> _unsaved;
+    /// The records as the disk was last known to hold them, so that a flush can write again those whose files have
+    /// gone, with the storage directory that someone removed.
+    std::map<std::string, std::string> _stored;
     /// The records whose damaged files still lie in their places.
     std::set<std::string> _damaged;
 };
