@@ -265,12 +265,13 @@ def _storage_left():
 
 def manifold():
     """The stove's gas manifold, lying face up: twenty tiles in their wells, the bottle's pipe in, the burners' out."""
-    tray = paint("#1c2026", 0.2, "#3a2a20", rough=0.55, metal=0.4, size=0.4)
+    tray = paint("#1c2026", 0.2, "#3a2a20", rough=0.55, metal=0.4, size=0.08)
+    # Machine-grey paint over steel, barely worn: a quiet backdrop that leaves the pipes to be read.
     block(
         (-0.52, 0.52),
         (-0.36, 0.36),
         (-0.04, 0),
-        paint("#3c464e", 0.25, "#3a2a20", rough=0.5, metal=0.4, dirt=0.4),
+        paint("#5a625c", 0.05, "#3a2a20", rough=0.75, dirt=0.25, size=0.25),
         0.01,
     )
     block((-0.3, 0.3), (-0.25, 0.25), (-0.002, 0.001), tray, 0)
@@ -287,11 +288,16 @@ def manifold():
     for x in -0.49, 0.49:
         for y in -0.33, 0.33:
             hardware.screw(0.008, STEEL, at=(x, y, 0.001), turn=(0, 0, 30))
+    # Beside the outlet, the enamel plate that shows what the manifold wants.
+    with thing(at=(0.355, -0.18, 0.0), turn=(-90, 0, 0)):
+        box((0.136, 0.003, 0.155), ENAMEL, (0, -0.0015, 0), bevel=0.001)
+        signs.decal(pictures.pipe_rule(), 0.13, worn=0, rough=0.75, at=(0, -0.003, 0))
+        hardware.corner_screws(0.136, 0.155, 0.008, 0.004, at=(0, -0.003, 0))
     for index, sides in enumerate(TILES):
         x, y = _tile_centres()[index]
         pipe_tile(sides, len(sides) == 1, name=f"tile{index}", at=(x, y, 0.002))
     sun_lamp("#f0f4ff", 1.3, (0, 0, 1), 2)
-    air(fill="#3c4858", grime=0.3)
+    air(fill="#44484a", grime=0.3)
     sky("#1c2230")
 
 
