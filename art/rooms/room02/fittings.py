@@ -59,8 +59,8 @@ def run(edges, width, skip=(), bands=None):
             (1, (half, y0, 0), (0, y1 - y0, 0), (0, 0, INSIDE)),
         ):
             if (side, index) not in skip:
-                # Knees and elbows have pushed some sheets in further than others.
-                _pillowed(corner, along, across, 0.006 + 0.004 * ((3 * index + side) % 4))
+                # The floor lies nearly flat under the dust; the walls and ceiling bow in by more or less.
+                _pillowed(corner, along, across, 0.003 if side == 0 else 0.006 + 0.004 * ((3 * index + side) % 4))
         # The lock seams that close each corner, which lead the eye down the run.
         for wall in -1, 1:
             for level, z in (0, 0), (2, INSIDE):

@@ -7,7 +7,7 @@ as far as a player can see through them.
 import random
 from math import cos, sin
 
-from kit.drawing import Drawing
+from kit.drawing import Drawing, gradient
 from kit.materials import cloth, paint, plastic, printed
 from kit.palette import COPPER, IRON, STEEL
 from kit.shapes import block, box, cushion, cut, cylinder, panel, wall
@@ -61,18 +61,29 @@ def _branch():
 
 def _dust_sheet():
     """Grey dust over the floor, wiped away in two tracks where somebody has crawled in before."""
-    dust = Drawing(200, 400)
-    dust.rectangle(0, 0, 200, 400, "#9a968a50")
-    dust.mottle("#a09c90", 0.35, blotches=4, seed=3)
+    dust = Drawing(200, 750)
+    dust.rectangle(0, 0, 200, 750, "#a8a29298")
+    dust.mottle("#b0aa98", 0.4, blotches=6, seed=3)
     with dust.erasing():
         for x in 62, 138:
-            dust.line([(x, 0), (x + 8, 140), (x - 6, 280), (x + 4, 400)], "#000000c0", 40, smooth=True, shaky=2)
+            track = [(x, 0), (x + 8, 180), (x - 6, 380), (x + 5, 560), (x - 3, 750)]
+            dust.line(track, "#000000c8", 38, smooth=True, shaky=2)
     return dust
+
+
+def _drift():
+    """Dust banked up against a wall, thinning towards the middle of the floor."""
+    drift = Drawing(40, 1000)
+    drift.rectangle(0, 0, 40, 1000, gradient((0, 0), (40, 0), "#aaa494e0", "#aaa49480", "#aaa49400"))
+    drift.mottle("#b4ae9c", 0.45, blotches=8, seed=6)
+    return drift
 
 
 def _dust():
     """Fluff and grit drift into the corners; the middle is wiped clean where the player has crawled."""
-    panel((0.8, 1.6), printed(_dust_sheet(), 0, 0.9), (0, 1.7, 0.013))
+    panel((0.8, 3.0), printed(_dust_sheet(), 0, 0.9), (0, 2.4, 0.006))
+    for side in -1, 1:
+        panel((0.1, 6.5), printed(_drift(), 0, 0.95), (side * (HALF - 0.05), 1.6, 0.007), 90 - side * 90)
     for x, y, size, seed in (-0.3, -0.2, 0.4, 2), (0.3, 1.3, 0.5, 3), (-0.32, 2.4, 0.45, 4), (0.3, 3.6, 0.4, 5):
         signs.stain(size, size * 1.6, "#8a8270", 0.45, seed=seed, at=(x, y, 0.008), turn=(-90, 0, 0))
     clutter.litter(0.8, 5.5, 60, at=(0, 2.0, 0.002), colour="#6c665a", size=0.012, seed=4)
