@@ -6,7 +6,7 @@ from kit.shot import EVERYWHERE
 from kit.stage import hide, rotate, show
 
 from .fittings import INSIDE
-from .sets import BRANCH, HALF, HATCH, vents
+from .sets import BRANCH, HALF, HATCH, lit_by, vents
 
 room = Room("room02")
 
@@ -20,7 +20,8 @@ WHOLE_VIEW = Rect.between(170, 160, 948, 630)
 
 @room.scene("Room2Main", vents)
 def junction(shot):
-    shot.camera((-0.28, 0.9, 0.33), (1.25, 2.8, 0.3), lens=15.5, exposure=1.25)
+    shot.camera((-0.28, 0.9, 0.33), (1.25, 2.8, 0.3), lens=15.5, exposure=1.15)
+    shot.stage(lit_by("gratingLight", "guardGlow", "laundryGlow", "corridorLight", "cellsLight"))
     shot.background()
     shot.area("ventFoward", (-HALF, 2.3, 0.05), (HALF, 2.3, INSIDE - 0.05))
     shot.area("ventRight", (HALF, 1.05, 0.02), (HALF, 1.8, INSIDE - 0.02), (HALF + 0.6, 1.8, 0.02))
@@ -29,6 +30,7 @@ def junction(shot):
 @room.scene("Room2VentFoward", vents)
 def ahead(shot):
     shot.camera((0.02, 3.0, 0.36), (0, 4.7, 0.16), lens=20)
+    shot.stage(lit_by("gratingLight", "guardGlow", "guardLamps"))
     shot.background()
     shot.area("ventGuard", WHOLE_VIEW)
 
@@ -36,6 +38,7 @@ def ahead(shot):
 @room.scene("Room2VentGuard", vents)
 def grating(shot):
     shot.camera((0, 4.08, 0.6), (0, 4.48, -0.1), lens=24)
+    shot.stage(lit_by("gratingLight", "guardGlow", "guardLamps"))
     shot.background()
     # Lifting the grating lets the room's light all over the duct.
     shot.picture("ventOpened", GRATING_UP, reach=EVERYWHERE)
@@ -46,7 +49,7 @@ def grating(shot):
 @room.scene("Room2VentRight", vents)
 def hatch(shot):
     shot.camera((HATCH[0] - 0.55, BRANCH, 0.62), (HATCH[0] + 0.08, BRANCH, -0.1), lens=22, exposure=0.55)
-    shot.stage(HATCH_OPEN, UNLOCKED, show("hatch/key"))
+    shot.stage(HATCH_OPEN, UNLOCKED, show("hatch/key"), lit_by("laundryLamps", "laundryGlow", "lockLight"))
     shot.background()
     shot.picture("closed", HATCH_SHUT, LOCKED, hide("hatch/key"), solid="hatch/lid", reach=EVERYWHERE)
     shot.picture("unlocked", UNLOCKED, show("hatch/key"), over="closed", reach=16)

@@ -1,14 +1,31 @@
 """The ducts' own ironmongery: the sheet-metal runs, the grating over the guard room and the laundry's hatch."""
 
 import numpy as np
-from kit.materials import galvanised, paint, plastic
+from kit.materials import paint, plastic
 from kit.palette import IRON, RED, STEEL
+from kit.shader import Shader
 from kit.shapes import block, box, cut, cylinder, mesh
 from kit.stage import UPRIGHT, prop, thing
 from props import hardware, items
 
-SHEET = galvanised("#9ea6ac", 0.4)
-SEAM = galvanised("#b4bbc0", 0.5)
+
+def _old_zinc(colour, size):
+    """Galvanised sheet gone dull with age: a fine spangle of light and dark crystals under a film of dust.
+
+    It is mostly matt, so that a duct lit through a grating keeps its stripes clean instead of mirroring the gloom.
+    """
+    s = Shader()
+    _, scratches, spangle = s.marks(size)
+    mottle, _, grime = s.clouds(size * 4)
+    tint = s.stain(s.ramp(spangle, 0.2, 0.8, 0, 0.28), colour, "#6c747a")
+    tint = s.mix(s.times(scratches, 0.2), tint, "#c4c8ca")
+    tint = s.stain(s.ramp(grime, 0.5, 0.85, 0, 0.45), tint, "#a09478")
+    rough = s.ramp(mottle, 0.3, 0.7, 0.5, 0.66)
+    return s.finish(s.surface(colour, tint, rough, s.uneven(s.pattern("marks", size), 0.03), 0.35))
+
+
+SHEET = _old_zinc("#9aa2a6", 0.25)
+SEAM = _old_zinc("#b2b8bb", 0.2)
 GRATING = paint("#2e3134", 0.55, "#6a3a1e", rough=0.5, metal=0.6, size=0.3)
 PRIMER = paint("#8e3a24", 0.45, "#2c2622", rough=0.5, metal=0.2, size=0.4)
 INSIDE = 0.64  # Every run is as high inside as this, and its floor is at z = 0.
@@ -31,7 +48,7 @@ def run(edges, width, skip=(), bands=None):
 
     Its sheets lie between the `edges`, given as y. `skip` leaves out sheets, as (side, index): the left wall (-1),
     the floor (0), the right wall (1) or the ceiling (2) of the `index`th stretch. A joint stands at each of the
-    `bands`, which are edges too, or at every inner edge.
+    `bands`, which are edges too, or at every inner edge; the sheets overlap at the other inner edges.
     """
     half = width / 2
     for index, (y0, y1) in enumerate(zip(edges, edges[1:])):
@@ -42,7 +59,8 @@ def run(edges, width, skip=(), bands=None):
             (1, (half, y0, 0), (0, y1 - y0, 0), (0, 0, INSIDE)),
         ):
             if (side, index) not in skip:
-                _pillowed(corner, along, across, 0.012)
+                # The floor lies nearly flat under the dust; the walls and ceiling bow in by more or less.
+                _pillowed(corner, along, across, 0.003 if side == 0 else 0.006 + 0.004 * ((3 * index + side) % 4))
         # The lock seams that close each corner, which lead the eye down the run.
         for wall in -1, 1:
             for level, z in (0, 0), (2, INSIDE):
@@ -53,6 +71,24 @@ def run(edges, width, skip=(), bands=None):
                     box((0.004, y1 - y0, 0.022), SEAM, (wall * (half - 0.002), (y0 + y1) / 2, z + inward * 0.011))
     for y in edges[1:-1] if bands is None else bands:
         _joint(y, half)
+    for index, y in enumerate(edges[1:-1], 1):
+        if bands is not None and y not in bands:
+            _lap(y, half, [side for side in (-1, 0, 1, 2) if (side, index) not in skip])
+
+
+def _lap(y, half, sides):
+    """Where one sheet is slipped over the next: its edge stands proud, held by self-tapping screws."""
+    lap = 0.035
+    for z, inward in ((z, inward) for side, z, inward in ((0, 0, 1), (2, INSIDE, -1)) if side in sides):
+        box((2 * half, lap, 0.003), SEAM, (0, y + lap / 2, z + inward * 0.0015), bevel=0.001)
+        for x in np.arange(0.1 - half, half - 0.05, 0.2):
+            with thing(at=(x, y + lap / 2, z + inward * 0.003), turn=(-90 * inward, 0, 0)):
+                hardware.screw(0.006, STEEL)
+    for side in (side for side in (-1, 1) if side in sides):
+        box((0.003, lap, INSIDE), SEAM, (side * (half - 0.0015), y + lap / 2, INSIDE / 2), bevel=0.001)
+        for z in np.arange(0.12, INSIDE - 0.05, 0.2):
+            with thing(at=(side * (half - 0.003), y + lap / 2, z), turn=side * 90):
+                hardware.screw(0.006, STEEL)
 
 
 def _joint(y, half):

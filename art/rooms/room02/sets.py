@@ -7,11 +7,11 @@ as far as a player can see through them.
 import random
 from math import cos, sin
 
-from kit.drawing import Drawing
+from kit.drawing import Drawing, gradient
 from kit.materials import cloth, paint, plastic, printed
 from kit.palette import COPPER, IRON, STEEL
 from kit.shapes import block, box, cushion, cut, cylinder, panel, wall
-from kit.stage import UPRIGHT, air, area_lamp, point_lamp, sky, spot_lamp, thing
+from kit.stage import UPRIGHT, air, area_lamp, hide, point_lamp, sky, spot_lamp, thing
 from kit.surfaces import concrete, painted_blocks, tiles
 from props import clutter, doors, furniture, hardware, lamps, signs
 
@@ -27,7 +27,7 @@ BRANCH = (1.0 + 1.84) / 2
 GRATING = (0, 4.65, 0.003)
 HATCH = (1.75, BRANCH, 0.002)
 HATCH_SIZE = 0.6
-AMBER, LAUNDRY_LIGHT, CORRIDOR, MOONLIGHT = "#ffb060", "#e4f0ff", "#a8c8e8", "#6f90d8"
+AMBER, LAUNDRY_LIGHT, CORRIDOR, MOONLIGHT = "#ffb060", "#e4f0ff", "#a8c8e8", "#93a6c8"
 
 
 def _main_run():
@@ -61,18 +61,29 @@ def _branch():
 
 def _dust_sheet():
     """Grey dust over the floor, wiped away in two tracks where somebody has crawled in before."""
-    dust = Drawing(200, 400)
-    dust.rectangle(0, 0, 200, 400, "#9a968a50")
-    dust.mottle("#a09c90", 0.35, blotches=4, seed=3)
+    dust = Drawing(200, 750)
+    dust.rectangle(0, 0, 200, 750, "#a8a29298")
+    dust.mottle("#b0aa98", 0.4, blotches=6, seed=3)
     with dust.erasing():
         for x in 62, 138:
-            dust.line([(x, 0), (x + 8, 140), (x - 6, 280), (x + 4, 400)], "#000000c0", 40, smooth=True, shaky=2)
+            track = [(x, 0), (x + 8, 180), (x - 6, 380), (x + 5, 560), (x - 3, 750)]
+            dust.line(track, "#000000c8", 38, smooth=True, shaky=2)
     return dust
+
+
+def _drift():
+    """Dust banked up against a wall, thinning towards the middle of the floor."""
+    drift = Drawing(40, 1000)
+    drift.rectangle(0, 0, 40, 1000, gradient((0, 0), (40, 0), "#aaa494e0", "#aaa49480", "#aaa49400"))
+    drift.mottle("#b4ae9c", 0.45, blotches=8, seed=6)
+    return drift
 
 
 def _dust():
     """Fluff and grit drift into the corners; the middle is wiped clean where the player has crawled."""
-    panel((0.8, 1.6), printed(_dust_sheet(), 0, 0.9), (0, 1.7, 0.013))
+    panel((0.8, 3.0), printed(_dust_sheet(), 0, 0.9), (0, 2.4, 0.006))
+    for side in -1, 1:
+        panel((0.1, 6.5), printed(_drift(), 0, 0.95), (side * (HALF - 0.05), 1.6, 0.007), 90 - side * 90)
     for x, y, size, seed in (-0.3, -0.2, 0.4, 2), (0.3, 1.3, 0.5, 3), (-0.32, 2.4, 0.45, 4), (0.3, 3.6, 0.4, 5):
         signs.stain(size, size * 1.6, "#8a8270", 0.45, seed=seed, at=(x, y, 0.008), turn=(-90, 0, 0))
     clutter.litter(0.8, 5.5, 60, at=(0, 2.0, 0.002), colour="#6c665a", size=0.012, seed=4)
@@ -89,6 +100,15 @@ def _dust():
     clutter.litter(0.9, 0.7, 14, at=(0.9, BRANCH, 0.002), colour="#6c665a", size=0.012, seed=5)
     hardware.cable([(-HALF + 0.03, -1.6, INSIDE - 0.05), (-HALF + 0.03, 1.5, INSIDE - 0.06)], 0.08, 0.007)
     hardware.cable([(-HALF + 0.03, 1.5, INSIDE - 0.06), (-HALF + 0.03, 4.9, INSIDE - 0.05)], 0.1, 0.007)
+
+
+def _repairs():
+    """Cloth tape laid over a split seam and a crack, flat to the sheet, its ends lifting where the glue has dried."""
+    tape = paint("#b4b6b2", 0.1, "#7c7a72", rough=0.6, metal=0.2, dirt=0.6, size=0.12)
+    for y, z, turn, length in (2.08, 0.3, 4, 0.34), (2.12, 0.22, -7, 0.22), (2.1, 0.42, 82, 0.1):
+        box((0.0012, 0.048, length), tape, (HALF - 0.0012, y, z), (turn, 0, 0), bevel=0.0004)
+    for y, z, turn, length in (3.32, 0.36, 4, 0.36), (3.35, 0.22, -3, 0.2):
+        box((0.0012, 0.048, length), tape, (-HALF + 0.0012, y, z), (turn, 0, 0), bevel=0.0004)
 
 
 def _cobweb(seed):
@@ -130,7 +150,8 @@ def _shafts():
     """The dust in the air shows the light that comes through the louvres and the grating."""
     lamps.beam((-HALF + 0.02, LOUVRES, 0.42), (0.3, LOUVRES, 0.0), (0.14, 0.24), CORRIDOR, 0.1)
     # The striped ceiling over the grating throws a soft warm light back down the run.
-    spot_lamp(AMBER, 24, (0, 4.45, 0.6), (0, 4.1, 0.0), 130, 1.0, 0.3)
+    with thing("gratingLight"):
+        spot_lamp(AMBER, 24, (0, 4.45, 0.6), (0, 4.1, 0.0), 130, 1.0, 0.3)
     lamps.beam((HATCH[0], BRANCH - 0.04, 0.02), (HATCH[0], BRANCH + 0.3, INSIDE), (0.15, 0.22), LAUNDRY_LIGHT, 0.1)
 
 
@@ -146,7 +167,7 @@ def _guard_room():
         wall(3.0, 2.95, ochre, (2, -0.3, 0), -90)
         with thing(at=(0.1, 0.55, 0)):
             furniture.desk(1.3, 0.65, pedestals=(1,))
-            lamps.desk_lamp(160, lamps.WARM, at=(-0.45, 0.12, 0.76), turn=-25)
+            lamps.desk_lamp(0, lamps.WARM, at=(-0.45, 0.12, 0.76), turn=-25)
             for index, (x, y, turn) in enumerate(((0.0, -0.05, 8), (0.2, 0.0, -14), (-0.12, 0.08, 30))):
                 panel((0.21, 0.297), printed(signs.notice(index)), (x, y, 0.762 + index * 0.001), turn)
             clutter.mug(at=(0.35, 0.12, 0.76), turn=40)
@@ -156,10 +177,13 @@ def _guard_room():
         for index, x in enumerate((-1.55, -1.13, -0.71)):
             furniture.locker(blue_grey, number=index + 1, at=(x, 1.2, 0))
         clutter.clock(at=(0.9, 1.2, 2.0))
-        # The bulkhead lamp on its wall, out of sight, that keeps the ochre from going black.
-        point_lamp("#ffc890", 40, (1.4, 0.2, 2.2), 0.1)
+        with thing("guardLamps"):
+            spot_lamp(lamps.WARM, 160, (-0.43, 0.5, 1.1), (-0.38, 0.36, 0.76), 125, 0.5, 0.025)
+            # The bulkhead lamp on its wall, out of sight, that keeps the ochre from going black.
+            point_lamp("#ffc890", 40, (1.4, 0.2, 2.2), 0.1)
         # The room's glow, thrown up through the bars so that their shadows stripe the duct.
-        spot_lamp(AMBER, 650, (0.05, -0.3, 1.9), (0, 0.05, 3.6), 26, 0.3, 0.006)
+        with thing("guardGlow"):
+            spot_lamp(AMBER, 650, (0.05, -0.3, 1.9), (0, 0.05, 3.6), 26, 0.3, 0.006)
 
 
 def _laundry():
@@ -180,8 +204,14 @@ def _laundry():
         for y in -0.9, 0.0, 0.9:
             with thing(at=(1.15, y, 0)):
                 box((0.6, 0.62, 0.86), enamel, (0, 0, 0.43), bevel=0.03)
+                # The lid's seam, the console at the back with its dials, and the porthole on the front.
+                box((0.5, 0.54, 0.004), plastic("#d8d8d0", 0.3, dirt=0.5), (-0.03, 0, 0.862), bevel=0.002)
+                box((0.1, 0.6, 0.12), plastic("#c8c4b8", 0.3, dirt=0.4), (0.25, 0, 0.9), bevel=0.02)
+                for knob in -0.16, 0.16:
+                    cylinder(0.03, 0.025, plastic("#30343a", 0.4), (0.2, knob, 0.92), (0, 90, 0), bevel=0.005)
                 cylinder(0.2, 0.03, STEEL, (-0.31, 0, 0.5), (0, 90, 0))
                 cylinder(0.16, 0.035, plastic("#5c6a74", 0.1), (-0.315, 0, 0.5), (0, 90, 0))
+                signs.stain(0.5, 0.5, "#8c7c60", 0.4, seed=int(y * 10 + 20), at=(0, 0, 0.866), turn=(-90, 0, 0))
         sheets = cloth("#f2f0e8", dirt=0.15)
         with thing(at=(0.45, -0.55, 0), turn=8):
             box((0.9, 0.6, 0.6), paint("#8c959a", 0.3, metal=0.6), (0, 0, 0.35), bevel=0.01)
@@ -189,24 +219,40 @@ def _laundry():
                 cushion((0.5, 0.36, 0.25), sheets, (x, y, 0.62), turn, plump=0.9, rumple=0.03)
         clutter.bucket(at=(-0.9, 0.8, 0))
         lamps.fluorescent(0, LAUNDRY_LIGHT, at=(0.7, 0.8, 2.95), drop=0.05, turn=90)
-        area_lamp(LAUNDRY_LIGHT, 60, (0.7, 0.8, 2.8), (0.7, 0.8, 0), (0.2, 1.2))
-        # Low and to one side, so that its light slants up through the louvres onto the far wall of the branch.
-        spot_lamp(LAUNDRY_LIGHT, 1600, (0.0, -0.86, 2.4), (0, 0.55, 3.6), 36, 0.3, 0.006)
+        with thing("laundryLamps"):
+            area_lamp(LAUNDRY_LIGHT, 60, (0.7, 0.8, 2.8), (0.7, 0.8, 0), (0.2, 1.2))
+        # Low and to one side, so that its light slants up through the bars onto the far wall of the branch.
+        with thing("laundryGlow"):
+            spot_lamp(LAUNDRY_LIGHT, 260, (0.0, -0.86, 2.4), (0, 0.55, 3.6), 36, 0.3, 0.006)
 
 
 def vents():
     sky("#0a0c10")
-    air(fill="#1c2636", grime=0.75, exposure=1.7)
+    air(fill="#262a30", grime=0.75, exposure=1.7)
     _main_run()
     _branch()
     _dust()
     _rust()
+    _repairs()
     _cobwebs()
     _shafts()
     _guard_room()
     _laundry()
     # The corridor's cold light comes in through the louvres; the cells' moonlight from behind.
-    spot_lamp(CORRIDOR, 800, (-1.1, LOUVRES, 0.85), (0.2, LOUVRES, 0.0), 40, 0.3, 0.004)
-    area_lamp(MOONLIGHT, 40, (0, -0.3, 0.5), (0, 1.6, 0.0), (0.6, 0.4))
+    with thing("corridorLight"):
+        spot_lamp(CORRIDOR, 800, (-1.1, LOUVRES, 0.85), (0.2, LOUVRES, 0.0), 40, 0.3, 0.004)
+    with thing("cellsLight"):
+        area_lamp(MOONLIGHT, 40, (0, -0.3, 0.5), (0, 1.6, 0.0), (0.6, 0.4))
     # What the junction's light gives the hatch's near edge, where its lock is.
-    spot_lamp(CORRIDOR, 40, (HATCH[0] - 1.0, BRANCH - 0.2, 0.58), (HATCH[0] - 0.23, BRANCH, 0.02), 40, 0.6, 0.1)
+    with thing("lockLight"):
+        spot_lamp(CORRIDOR, 40, (HATCH[0] - 1.0, BRANCH - 0.2, 0.58), (HATCH[0] - 0.23, BRANCH, 0.02), 40, 0.6, 0.1)
+
+
+# Each ray tries one lamp, so each view lights only what it can see: every other lamp is only noise there.
+LAMPS = ("gratingLight", "guardLamps", "guardGlow", "laundryLamps", "laundryGlow", "corridorLight", "cellsLight")
+LAMPS += ("lockLight",)
+
+
+def lit_by(*lamps):
+    """The changes that leave on only these `lamps` of the set."""
+    return hide(*(lamp for lamp in LAMPS if lamp not in lamps))

@@ -13,6 +13,7 @@ from .sets import (
     SINK,
     STORAGE_DOOR,
     kitchen,
+    lit_by,
     manifold,
     storage,
     tile_centre_in_document,
@@ -20,8 +21,8 @@ from .sets import (
 
 room = Room("room06")
 
-STORAGE_OPEN = rotate("storageDoor/leaf", -84), hide("reader/red"), show("reader/green")
-FIRE_DOOR_OPEN = (rotate("fireDoor/leaf", 86),)
+STORAGE_OPEN = rotate("storageDoor/leaf", -62), hide("reader/red"), show("reader/green")
+FIRE_DOOR_OPEN = (rotate("fireDoor/leaf", 62),)
 FRIDGE_OPEN, FRIDGE_SHUT = rotate("fridge/door", 105), rotate("fridge/door", -105)
 LIT = show("range/frontLeft/flame", "range/backRight/flame"), rotate("range/knob", (0, 0, -90))
 MELTED = hide("pot"), show("meltedPot")
@@ -32,8 +33,9 @@ BOXES_ASIDE, BOXES_BACK = (move("boxes", (0.75, 0.3, 0)),), (move("boxes", (-0.7
 
 @room.scene("Room6Kitchen", kitchen)
 def entrance(shot):
-    shot.camera((-1.9, -5.6, 1.65), (1.2, -2.2, 1.0), lens=22)
-    shot.stage(hide("paper"))
+    # Turned just far enough right that the range, which changes, stays out of the view.
+    shot.camera((-1.9, -5.6, 1.65), (1.46, -2.46, 1.0), lens=22)
+    shot.stage(hide("paper"), lit_by("rangeTubes", "sinkTubes", "tableTubes", "entranceFill", "storageBulb"))
     shot.background()
     shot.picture("storageDoorOpen", *STORAGE_OPEN, reach=60)
     shot.picture("paper2", show("paper"), reach=16)
@@ -45,6 +47,7 @@ def entrance(shot):
 @room.scene("Room6KitchenFireDoor", kitchen)
 def fire_door(shot):
     shot.camera((-1.2, -2.5, 1.58), (-3.5, -1.5, 1.55), lens=22)
+    shot.stage(lit_by("rangeTubes", "tableTubes", "nightSky"))
     shot.background()
     shot.picture("kitchenFireDoorOpen", *FIRE_DOOR_OPEN, reach=140)
     shot.area("smokeDetector", "detector", least=72)
@@ -55,7 +58,7 @@ def fire_door(shot):
 @room.scene("Room6KitchenFridge", kitchen)
 def fridge_close_up(shot):
     shot.camera((FRIDGE[0] - 0.3, -2.5, 1.55), (FRIDGE[0] + 0.05, -0.4, 1.3), lens=26)
-    shot.stage(FRIDGE_OPEN, hide("hotdog"))
+    shot.stage(FRIDGE_OPEN, hide("hotdog"), lit_by("sinkTubes", "tableTubes", "entranceFill"))
     shot.background()
     shot.picture("hotdog", show("hotdog"), reach=16)
     shot.area("hotdog", "hotdog", least=70)
@@ -67,16 +70,19 @@ def fridge_close_up(shot):
 @room.scene("Room6KitchenFry", kitchen)
 def fryer_close_up(shot):
     shot.camera((FRYER[0] + 0.05, -1.1, 1.65), (FRYER[0], -0.32, 0.72), lens=30, exposure=0.85)
-    shot.stage(hide("card"))
+    shot.stage(hide("card", "pot"), lit_by("rangeTubes"))
     shot.background()
     shot.picture("storageCardDirty", show("card"), reach=12)
     shot.area("storageCardDirty", "card", least=80)
+    _range_from_afar(shot, 24, compartment=False)
 
 
 @room.scene("Room6KitchenInside", kitchen)
 def inside(shot):
     shot.camera((0.8, -2.95, 1.65), (0.5, -0.4, 1.0), lens=20)
-    shot.stage(FRIDGE_OPEN, hide("wireBrush", "hotdog"))
+    shot.stage(
+        FRIDGE_OPEN, hide("wireBrush", "hotdog", "range/cover", "pot"), lit_by("rangeTubes", "sinkTubes", "tableTubes")
+    )
     shot.background()
     shot.picture("fridgeLidOpen", FRIDGE_SHUT, solid="fridge/door", reach=20)
     shot.picture("wireBrush", show("wireBrush"), reach=8)
@@ -84,12 +90,14 @@ def inside(shot):
     shot.area("kitchenSink", "sink")
     shot.area("fridge", "fridge/door", state="fridgeLidOpen")
     shot.area("kitchenLeft", (-1.5, -0.5, 0.4), (-0.9, -0.5, 0.4), (-1.5, -0.5, 1.9))
+    shot.picture("stoveLid", show("range/cover"), reach=12)
+    _range_from_afar(shot, 12)
 
 
 @room.scene("Room6KitchenLeft", kitchen)
 def left_side(shot):
     shot.camera((-0.2, -2.55, 1.62), (-2.5, -0.9, 1.05), lens=20)
-    shot.stage(hide("range/cover"))
+    shot.stage(hide("range/cover", "pot"), lit_by("rangeTubes", "tableTubes", "nightSky"))
     shot.background()
     shot.picture("stoveLid", show("range/cover"), reach=16)
     shot.picture("kitchenFireDoorOpen", *FIRE_DOOR_OPEN, reach=140)
@@ -97,12 +105,25 @@ def left_side(shot):
     shot.area("kitchenOven", "range")
     door = FIRE_DOOR[1]
     shot.area("kitchenFireDoor", (-3.5, door - 0.5, 0.1), (-3.5, door + 0.5, 0.1), (-3.5, door, 2.1))
+    _range_from_afar(shot, 16)
+
+
+def _range_from_afar(shot, reach, compartment=True):
+    """What becomes of the range in its close-up, as a wider view sees it: the hob, and the bottle's compartment."""
+    if compartment:
+        shot.picture("lpgPlaced", show("range/bottle"), reach=reach)
+        shot.picture("pipesConnected", *CONNECTED, over="lpgPlaced", reach=reach)
+    shot.picture("ovenTurnedOn", *LIT, reach=reach)
+    shot.picture("pot", show("pot"), reach=reach)
+    shot.picture("tootbrushMelt", *MELTED, over="pot", reach=reach)
+    if compartment:
+        shot.picture("ovenPaperSmoke", show("smoulder"), over="ovenTurnedOn", reach=reach)
 
 
 @room.scene("Room6KitchenOven", kitchen)
 def range_close_up(shot):
     shot.camera((RANGE[0] + 0.1, -2.05, 1.55), (RANGE[0], -0.4, 0.6), lens=30, exposure=0.8)
-    shot.stage(hide("range/cover", "pot"))
+    shot.stage(hide("range/cover", "pot"), lit_by("rangeTubes"))
     shot.background()
     shot.picture("lpgPlaced", show("range/bottle"), reach=24)
     shot.picture("pipesConnected", *CONNECTED, over="lpgPlaced", reach=12)
@@ -117,12 +138,13 @@ def range_close_up(shot):
     # The spill is thin, so the whole outline of it and its smoke takes the tap that picks it up.
     shot.picture("ovenPaperSmoke", show("smoulder"), over="ovenTurnedOn", solid="smoulder", reach=30)
     shot.area("putPaper", "range/frontLeft", least=72)
+    shot.picture("tootbrushMelt", *MELTED, over="pot", reach=24)
 
 
 @room.scene("Room6KitchenSink", kitchen)
 def sink_close_up(shot):
     shot.camera((SINK[0] + 0.15, -1.2, 1.7), (SINK[0] + 0.05, -0.3, 0.8), lens=34, exposure=0.85)
-    shot.stage(hide("wireBrush"))
+    shot.stage(hide("wireBrush"), lit_by("rangeTubes", "sinkTubes"))
     shot.background()
     shot.picture("dirtyWater", show("sink/water"), reach=6)
     shot.area("cleanStorageCard", "sink/water")
@@ -145,6 +167,7 @@ def pipes(shot):
 @room.scene("Room6StorageDoor", kitchen)
 def storage_door(shot):
     shot.camera((1.3, -3.2, 1.55), (3.5, -1.9, 1.2), lens=24)
+    shot.stage(lit_by("sinkTubes", "tableTubes", "entranceFill", "storageBulb"))
     shot.background()
     shot.picture("storageDoorOpen", *STORAGE_OPEN, reach=60)
     shot.area("storageCardSlide", "reader", least=80)
@@ -185,9 +208,10 @@ def storage_left(shot):
 def pot_close_up(shot):
     pot = (RANGE[0] + BURNERS["backRight"][0], BURNERS["backRight"][1], HOB)
     shot.camera((pot[0] - 0.08, pot[1] - 0.5, pot[2] + 0.42), (pot[0], pot[1], pot[2] + 0.06), lens=30, exposure=0.75)
-    shot.stage(*LIT, hide("pot"))
+    shot.stage(*LIT, hide("pot"), lit_by("rangeTubes"))
     shot.background()
-    shot.picture("pot", show("pot"), reach=20)
+    # The pot shades the backsplash from its burner, so its picture takes in all that the shadow reaches.
+    shot.picture("pot", show("pot"), reach=90)
     shot.picture("tootbrushMelt", *MELTED, over="pot", reach=8)
     hot = shot.area("putToothbrush", "pot", least=120)
     shot.area("takePot", hot)

@@ -4,8 +4,9 @@ import random
 from math import cos, sin
 
 import numpy as np
-from kit.materials import glow, liquid, metal, paint, plastic, printed
+from kit.materials import glow, haze, liquid, metal, paint, plastic, printed
 from kit.palette import BLACK, BRASS, CHROME, ENAMEL, IRON, RUBBER
+from kit.shader import Shader
 from kit.shapes import ball, block, box, cut, cylinder, lathe, mesh, panel, ring, rod, shadowless, tube, tubes
 from kit.stage import UPRIGHT, point_lamp, prop, thing
 from props import doors, hardware
@@ -14,8 +15,24 @@ from props.items.parts import YELLOW
 
 from . import pictures
 
-STAINLESS = metal("#b8bec4", 0.26, size=0.35)
-BRUSHED = metal("#a4aab0", 0.38, size=0.5)
+
+def _stainless(colour, rough):
+    """Steel rubbed with a fine grain, a few millimetres to a streak, and smudged by hands in broad soft patches.
+
+    The grain is far finer than a floor tile as it is reflected, so the chequer shows in the steel as a soft blur.
+    """
+    s = Shader()
+    grain = s.pattern("clouds", (0.5, 0.006, 0.006))
+    streak, _, _ = s.split(grain)
+    smudge = s.clouds(0.9)[0]
+    tint = s.stain(s.ramp(streak, 0.3, 0.7, 0, 0.22), colour, "#787e84")
+    tint = s.stain(s.ramp(smudge, 0.45, 0.75, 0, 0.08), tint, "#b0a898")
+    roughness = s.mix(s.ramp(smudge, 0.4, 0.7), s.ramp(streak, 0, 1, rough * 0.9, rough * 1.15), rough * 1.4)
+    return s.finish(s.surface(colour, tint, roughness, s.uneven(grain, 0.015), 0.9))
+
+
+STAINLESS = _stainless("#b8bec4", 0.42)
+BRUSHED = _stainless("#a4aab0", 0.5)
 GRATE = paint("#26262a", 0.5, "#5a3a22", rough=0.5, metal=0.6, size=0.2)
 KNOB = plastic("#18181a", 0.35)
 FAT = liquid("#4a3010", 0.05)
@@ -23,8 +40,8 @@ DIRTY_WATER = liquid("#4a3c22", 0.2)
 SUDS = plastic("#8c8572", 0.45, dirt=0.8)
 # Gas hose is orange, so that a loose end and a fitted one are told apart at a glance.
 HOSE = plastic("#c8501c", 0.45, dirt=0.6)
-FLAME = glow("#1c5cff", 1.4)
-FLAME_CORE = glow("#78b4ff", 1.8)
+FLAME = haze("#2a5cff", 4, fade=0.8)
+FLAME_CORE = haze("#8cc0ff", 5, fade=0.6)
 # Where the burners stand on the hob, from the range's back edge, and which one the paper goes over.
 BURNERS = {"frontLeft": (-0.22, -0.5), "frontRight": (0.22, -0.5), "backLeft": (-0.22, -0.2), "backRight": (0.22, -0.2)}
 HOB = 0.9
@@ -44,7 +61,8 @@ def _burner(name, x, y):
                 tongue = [(0.011, 0), (0.009, 0.02), (0.004, 0.04), (0, 0.05)]
                 shadowless(lathe(tongue, FLAME, at, (0, -22, angle), bend=0.01, sides=10))
                 shadowless(lathe([(0.005, 0), (0.004, 0.012), (0, 0.02)], FLAME_CORE, at, (0, -22, angle), sides=8))
-            point_lamp("#6a9cff", 9, (0, 0, 0.12), 0.06)
+            # Low among the tongues, below a pan's base, so that a pot on the burner is lit from beneath.
+            point_lamp("#6a9cff", 4, (0, 0, 0.045), 0.04)
 
 
 @prop

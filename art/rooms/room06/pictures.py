@@ -108,3 +108,27 @@ def burner_mark():
     for x in 36, 60, 84:
         emblems.flame(d, x, 40, 30, "#2c64c8")
     return d
+
+
+def pipe_rule():
+    """How the manifold is read: a branch left open puffs gas and the burner stays dark; capped by a gauge, it burns."""
+    d = Drawing(280, 320, "#ece6d4")
+    d.rectangle(5, 5, 270, 310, None, "#24221e", 8, radius=16)
+    d.line([(22, 160), (258, 160)], "#24221e", 4)
+    for row, capped in enumerate((False, True)):
+        pipe, branch = 20 + row * 150 + 100, 20 + row * 150 + 52
+        d.line([(20, pipe), (150, pipe)], "#d8a418", 16)
+        d.line([(78, pipe), (78, branch)], "#d8a418", 16)
+        d.circle(178, pipe + 14, 24, None, "#24221e", 7)
+        if capped:
+            d.circle(78, branch - 10, 20, "#f4f0e4", "#8a6a2a", 6)
+            d.line([(78, branch - 10), (90, branch - 22)], "#24221e", 4)
+            for x in 160, 178, 196:
+                emblems.flame(d, x, pipe - 16, 24, "#2c64c8")
+            d.line([(224, pipe - 4), (240, pipe + 14), (268, pipe - 28)], "#2c9c44", 11)
+        else:
+            for x, y, radius in (70, branch - 16, 11), (88, branch - 30, 14), (66, branch - 40, 9):
+                d.circle(x, y, radius, "#a8a49c")
+            d.line([(228, pipe - 26), (266, pipe + 12)], "#c02818", 11)
+            d.line([(266, pipe - 26), (228, pipe + 12)], "#c02818", 11)
+    return d

@@ -4,7 +4,7 @@ import numpy as np
 from kit.materials import metal, paint, plastic
 from kit.palette import BRASS, CARDBOARD, ENAMEL, IRON, PINE, STEEL
 from kit.shapes import block, box, chamber, cylinder, lathe, rod, tube
-from kit.stage import air, area_lamp, point_lamp, prop, sky, sun_lamp, thing
+from kit.stage import air, area_lamp, hide, point_lamp, prop, sky, sun_lamp, thing
 from kit.surfaces import concrete, painted_blocks, tiles
 from props import clutter, doors, furniture, hardware, items, lamps, signs, skyline
 from props.items.parts import YELLOW
@@ -108,7 +108,8 @@ def _fire_escape():
     skyline.prison_wall(at=(-14, 0, -6), turn=90)
     skyline.watchtower(7, at=(-16, -6, -6))
     skyline.moon(1.6, towards=(-60, 25, 18))
-    sun_lamp(NIGHT, 4, (-1, -0.25, 0.7), 0.8)
+    with thing("nightSky"):
+        sun_lamp(NIGHT, 4, (-1, -0.25, 0.7), 0.8)
 
 
 def _storage_glimpse():
@@ -124,7 +125,8 @@ def _storage_glimpse():
     for index, y in enumerate(np.linspace(-3.1, -1.3, 4)):
         clutter.crate((0.45, 0.4, 0.35), at=(6.2, y, 0.12 if index % 2 else 0.72), turn=-90)
     clutter.carton(at=(5.2, -2.6, 0), turn=-80)
-    point_lamp("#ffc080", 40, (5.2, -2.2, 2.4), 0.1)
+    with thing("storageBulb"):
+        point_lamp("#ffc080", 40, (5.2, -2.2, 2.4), 0.1)
 
 
 def _right_wall():
@@ -186,11 +188,26 @@ def kitchen():
     clutter.mop(at=(-3.25, -3.7, 0), turn=30)
     clutter.oil_drum(metal("#566068", 0.5, rust=0.4), at=(-2.95, -4.8, 0), scale=0.8)
     hardware.floor_drain(at=(-0.5, -2.0, 0))
-    lamps.fluorescent(150, length=1.4, drop=0.35, at=(-1.3, -1.1, 3.0))
-    lamps.fluorescent(130, length=1.4, drop=0.35, at=(1.5, -1.2, 3.0))
-    lamps.fluorescent(70, length=1.4, drop=0.35, at=(0.4, -3.3, 3.0))
-    area_lamp("#a8c0ff", 40, (0, -5.6, 2.0), (0, -1, 0.9), 2.5)
+    for name, watts, x, y in (
+        ("rangeTubes", 150, -1.3, -1.1),
+        ("sinkTubes", 130, 1.5, -1.2),
+        ("tableTubes", 70, 0.4, -3.3),
+    ):
+        lamps.fluorescent(length=1.4, drop=0.35, at=(x, y, 3.0))
+        with thing(name):
+            area_lamp(lamps.COLD, watts, (x, y, 2.54), (x, y, 0), (1.4, 0.12))
+    with thing("entranceFill"):
+        area_lamp("#a8c0ff", 40, (0, -5.6, 2.0), (0, -1, 0.9), 2.5)
     _right_wall()
+
+
+# Each ray tries one lamp, so each view of the kitchen lights only what it can see: the rest is only noise there.
+LAMPS = ("rangeTubes", "sinkTubes", "tableTubes", "entranceFill", "nightSky", "storageBulb")
+
+
+def lit_by(*lamps):
+    """The changes that leave on only these `lamps` of the kitchen."""
+    return hide(*(lamp for lamp in LAMPS if lamp not in lamps))
 
 
 def _bottle_corner():
@@ -248,12 +265,13 @@ def _storage_left():
 
 def manifold():
     """The stove's gas manifold, lying face up: twenty tiles in their wells, the bottle's pipe in, the burners' out."""
-    tray = paint("#1c2026", 0.2, "#3a2a20", rough=0.55, metal=0.4, size=0.4)
+    tray = paint("#1c2026", 0.2, "#3a2a20", rough=0.55, metal=0.4, size=0.08)
+    # Machine-grey paint over steel, barely worn: a quiet backdrop that leaves the pipes to be read.
     block(
         (-0.52, 0.52),
         (-0.36, 0.36),
         (-0.04, 0),
-        paint("#3c464e", 0.25, "#3a2a20", rough=0.5, metal=0.4, dirt=0.4),
+        paint("#5a625c", 0.05, "#3a2a20", rough=0.75, dirt=0.25, size=0.25),
         0.01,
     )
     block((-0.3, 0.3), (-0.25, 0.25), (-0.002, 0.001), tray, 0)
@@ -270,11 +288,16 @@ def manifold():
     for x in -0.49, 0.49:
         for y in -0.33, 0.33:
             hardware.screw(0.008, STEEL, at=(x, y, 0.001), turn=(0, 0, 30))
+    # Beside the outlet, the enamel plate that shows what the manifold wants.
+    with thing(at=(0.355, -0.18, 0.0), turn=(-90, 0, 0)):
+        box((0.136, 0.003, 0.155), ENAMEL, (0, -0.0015, 0), bevel=0.001)
+        signs.decal(pictures.pipe_rule(), 0.13, worn=0, rough=0.75, at=(0, -0.003, 0))
+        hardware.corner_screws(0.136, 0.155, 0.008, 0.004, at=(0, -0.003, 0))
     for index, sides in enumerate(TILES):
         x, y = _tile_centres()[index]
         pipe_tile(sides, len(sides) == 1, name=f"tile{index}", at=(x, y, 0.002))
     sun_lamp("#f0f4ff", 1.3, (0, 0, 1), 2)
-    air(fill="#3c4858", grime=0.3)
+    air(fill="#44484a", grime=0.3)
     sky("#1c2230")
 
 

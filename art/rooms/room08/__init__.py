@@ -18,10 +18,14 @@ SECOND_BLOW = rotate("door/leaf", 74), hide("pane"), show("shards")
 
 
 def safe_wall(shot, **margins):
-    """Over the safe standing open and empty: the gun, the shut door and the painting, put back in that order."""
+    """Over the safe standing open and empty: the gun, the shut door and the painting, put back in that order.
+
+    Taken down, the painting leans against the panelling below, where the wider view sees it.
+    """
     shot.picture("gun", show("gun"), reach=margins.get("gun", 20))
     shot.picture("safeOpen", DOOR_SHUT, over="gun", solid="safe/door", reach=margins.get("door", 30))
-    shot.picture("paintingDown", show("painting"), over="safeOpen", solid="painting", reach=margins.get("painting", 30))
+    hung = show("painting"), hide("leaning")
+    shot.picture("paintingDown", *hung, over="safeOpen", solid="painting", reach=margins.get("painting", 30))
 
 
 @room.scene("Room8BossDoor", fire_escape)
@@ -62,7 +66,7 @@ def office_hub(shot):
 @room.scene("Room8BossTable", office)
 def desk(shot):
     shot.camera((-0.15, -3.55, 1.58), (1.45, -1.3, 1.0), lens=28)
-    shot.stage(hide("piece3", "toiletKey"), DOOR_OPEN)
+    shot.stage(hide("piece3", "toiletKey"), DOOR_OPEN, show("leaning"))
     shot.background()
     shot.picture("paperPiece3", show("piece3"), reach=10)
     shot.area("paperPiece3", "piece3")

@@ -108,6 +108,10 @@ def office():
     sun_lamp(MOONLIGHT, 5, (-0.25, 1, 1.0), 1.5)
     lamps.beam((WINDOW[0], 0.1, 1.8), (-1.2, -1.4, 0.2), (0.3, 0.5), MOONLIGHT, 0.06)
     area_lamp("#ffe0b8", 60, (-1.7, -3.9, 2.6), (0.2, -1.2, 0.6), 1.5)
+    # Once it is off its nail, the painting leans against the panelling beside the safe.
+    with thing("leaning", (WIDTH / 2 - 0.03, SAFE_AT[1] - 0.55, 0), -90, hidden=True):
+        with thing(at=(0, -0.15, 0.275), turn=(-12, 0, 0)):
+            signs.framed(pictures.moorland(), 0.76, metal("#b8903c", 0.4), 0.05)
 
 
 def _landing():
