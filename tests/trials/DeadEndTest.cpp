@@ -18,18 +18,19 @@ using Seed = std::tuple<int, std::uint32_t>;
 
 class DeadEndTrial : public playthrough::SessionTest, public testing::WithParamInterface<Seed> {
 protected:
-    /// Leaves the level for the main menu, or closes the game, and continues.
-    std::string leaveAndContinue(Generator& generator) {
+    /// Leaves the level for the main menu, or closes the game, and takes it up again, saying how in `how`. Before the
+    /// level's first input there is nothing to continue, and the menu offers Play instead.
+    void leaveAndComeBack(Generator& generator, std::string& how) {
         if (generator() % 2 == 0) {
+            how += " the menu,";
             stage.pressKey(KeyboardEvent::BACK_KEY);
             session->settle();
-            session->press("continueButton");
-            return "the menu";
+        } else {
+            const Screen& screen = pick(generator, ROUTE_SCREENS);
+            how += " a restart at " + std::to_string(screen.width) + " x " + std::to_string(screen.height) + ",";
+            launch(screen.width, screen.height);
         }
-        const Screen& screen = pick(generator, ROUTE_SCREENS);
-        launch(screen.width, screen.height);
-        session->press("continueButton");
-        return "a restart at " + std::to_string(screen.width) + " x " + std::to_string(screen.height);
+        session->press(session->find("continueButton") != nullptr ? "continueButton" : "playButton");
     }
 };
 
@@ -41,7 +42,7 @@ TEST_P(DeadEndTrial, LeavesTheLevelFinishableByPointer) {
     markLevelsBeforeFinished(level);
     session->enter(level);
     const RouteCuts cut = cutRoute(level, generator, STATES_PER_SEED, false);
-    std::string how = cut.description + ", continued after";
+    std::string how = cut.description + ", taken up again after";
     SCOPED_TRACE(rerunHint("deadend", seed) + "\n" + cut.description);
 
     int timesFinished = 0;
@@ -49,7 +50,7 @@ TEST_P(DeadEndTrial, LeavesTheLevelFinishableByPointer) {
     try {
         for (std::size_t part = 0; part < cut.parts.size(); ++part) {
             if (part > 0) {
-                how += " " + leaveAndContinue(generator) + ",";
+                leaveAndComeBack(generator, how);
             }
             listener = session->room().addEventListener(Room::ROOM_FINISHED, [&] { ++timesFinished; });
             session->play(cut.parts[part]);

@@ -67,7 +67,7 @@ std::string Monkey::tapSomethingShown() {
     // The tap may well destroy its target.
     const InteractiveObject& target = *pick(_generator, tappable);
     const Point point = within(target.globalBounds().intersected(screenArea()));
-    const std::string description = "tap " + describe(point) + " on " + target.name();
+    std::string description = "tap " + describe(point) + " on " + target.name();
     Runtime::stage().pressPointer(point);
     Runtime::stage().releasePointer(point);
     Runtime::stage().removePointer();

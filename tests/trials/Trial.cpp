@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -153,7 +154,7 @@ std::string replayDifference(const Room& live, DrivenClock& clock) {
     settleFully(clock);
     const int level = live.levelNumber().level();
     const std::string played = snapshotOf(live);
-    const Bytes record = live.replay();
+    const Bytes& record = live.replay();
 
     std::string difference;
     // A finished level's record is erased.

@@ -9,7 +9,6 @@
 #include "playthrough/Session.h"
 
 #include <cstdint>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -50,7 +49,8 @@ RouteCuts cutRoute(int level, Generator& generator, std::size_t cuts, bool mayEn
 /// Lets every pause, fade and tween of the game run out. Throws when they keep going for half a minute.
 void settleFully(DrivenClock& clock);
 
-/// Level 2 is offered to Continue only once level 1 is finished.
+/// Finishes the levels before this one in the save, as a player who has come this far has them. Continue takes up
+/// level 2 only once level 1 is finished.
 void markLevelsBeforeFinished(int level);
 
 /// The room on the screen, or null in the menus.
