@@ -100,6 +100,17 @@ Script Script::after(const std::string& object) const {
     return part;
 }
 
+Script Script::part(std::size_t begin, std::size_t end) const {
+    if (begin > end || end > _steps.size()) {
+        throw std::out_of_range("The script has no steps " + std::to_string(begin) + " to " + std::to_string(end) +
+                                ".");
+    }
+    Script part;
+    part._steps.assign(_steps.begin() + static_cast<std::ptrdiff_t>(begin),
+                       _steps.begin() + static_cast<std::ptrdiff_t>(end));
+    return part;
+}
+
 Script& Script::combineTheOtherWayRound() {
     for (Step& step : _steps) {
         if (step.kind == Step::Kind::Combine) {

@@ -1,6 +1,7 @@
 // A way through a level, written as a player's notes. It only names things; `perform` plays it in a room.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -56,6 +57,8 @@ public:
     Script upTo(const std::string& object) const;
     /// The rest of it.
     Script after(const std::string& object) const;
+    /// The steps from the one numbered `begin`, counted from 0, to the one before `end`.
+    Script part(std::size_t begin, std::size_t end) const;
     /// Takes the items of every combination in the other order.
     Script& combineTheOtherWayRound();
 
