@@ -15,6 +15,9 @@ COVER_OFF = move("vent/cover", to=(0.62, -0.1, -0.16)), rotate("vent/cover", (-1
 COVER_ON = move("vent/cover", to=(0, -0.006, 0)), rotate("vent/cover", (18, 0, 0))
 BOOK_ASIDE = move("table/book", (-0.04, 0.26, 0.135)), rotate("table/book", -14)
 BOOK_BACK = move("table/book", (0.04, -0.26, -0.135)), rotate("table/book", 14)
+# The cistern's lid, once lifted off, stands on end against the wall behind the bucket.
+LID_OFF = move("toilet/lid", to=(0.455, -0.09, 0.225)), rotate("toilet/lid", (0, -102, -90))
+LID_ON = rotate("toilet/lid", (0, 102, 0)), rotate("toilet/lid", (0, 0, 90)), move("toilet/lid", to=(0, -0.11, 0.82))
 BOX_SOLVED = [step for drum, state in enumerate((6, 2, 7, 5), 1) for step in dialled(f"drum{drum}", state)]
 
 
@@ -25,13 +28,13 @@ def blow(number):
 @room.scene("Room1Main", cell)
 def main(shot):
     shot.camera((1.2, -3.45, 1.42), (-0.42, 0, 1.12), lens=27)
-    shot.stage(BOOK_OPEN, hide("toilet/lid", "draught"))
+    shot.stage(BOOK_OPEN, *LID_OFF, hide("draught"))
     shot.background()
     shot.picture("bookOpen", BOOK_SHUT, reach=16)
     shot.picture("holeWall3", *blow(1), *blow(2), *blow(3), within=shot.rect("blow3", "fall3").grown(14))
     shot.picture("bedMoved", *BED_MOVED, reach=70)
     shot.picture("ventCoverOpened", *COVER_OFF, hide(*BOLTS), show("draught"), over="bedMoved", reach=20)
-    shot.picture("toiletLid", show("toilet/lid"), reach=25)
+    shot.picture("toiletLid", *LID_ON, solid="toilet/lid", reach=25)
     vent = shot.area("ventCover", "vent/cover")
     shot.area("moveBed", shot.area("moveBed", "bed") | vent)
     shot.area("toilet", "toilet")
@@ -68,11 +71,11 @@ def vent(shot):
 @room.scene("Room1Toilet", cell)
 def toilet(shot):
     shot.camera((0.74, -0.68, 1.6), (0.9, -0.13, 0.86), lens=33, exposure=0.8)
-    shot.stage(hide("toilet/lid", "draught"))
+    shot.stage(*LID_OFF, hide("draught"))
     shot.background()
     shot.picture("rock", show("rock"), reach=30)
-    shot.picture("toiletLid", show("toilet/lid"), over="rock", solid="toilet/lid", reach=70)
-    shot.area("toiletLid", shot.rect("toilet/lid") | shot.area("rock", "rock"))
+    shot.picture("toiletLid", *LID_ON, over="rock", solid="toilet/lid", reach=70)
+    shot.area("toiletLid", shot.rect("toilet/lid", state="toiletLid") | shot.area("rock", "rock"))
 
 
 @room.scene("Room1SecondCell", second_cell)

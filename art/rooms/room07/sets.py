@@ -234,9 +234,10 @@ def _lobby():
         cylinder(0.13, 0.06, metal("#a8aeb4", 0.3, rust=0.3), (0, 0, 0.03), bevel=0.01)
         cylinder(0.11, 0.002, plastic("#2a2622"), (0, 0, 0.061), bevel=0)
     with thing("awake", hidden=True):
-        standing_dog(at=(x - 0.5, 8.3, 0), turn=-8, head_turn=-20)
-        standing_dog(at=(x + 0.55, 8.6, 0), turn=14, head_turn=30, scale=0.93)
-        # The cold light that leaks round the front door catches their backs, so they stand against it.
+        # They face the way out that they guard, their backs to whoever comes in.
+        standing_dog(at=(x - 0.5, 8.0, 0), turn=172, head_turn=-12)
+        standing_dog(at=(x + 0.55, 8.3, 0), turn=192, head_turn=14, scale=0.93)
+        # The cold light that leaks round the front door rims them, so they stand against it.
         spot_lamp(FLOOD, 90, (x, y - 0.25, 1.3), (x, 7.6, 0.45), 70, 0.6, 0.3)
     with thing("asleep", hidden=True):
         sleeping_dog(at=(x - 0.45, 8.3, 0), turn=20, scale=(0.8, 1, 1.05))
