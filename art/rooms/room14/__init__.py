@@ -29,11 +29,17 @@ BACK_TO_ONE = [step for drum, state in enumerate(COMBINATION, 1) for step in _re
 
 @room.scene("Room14ArmoryMain", armory)
 def main(shot):
-    shot.camera((1.5, -4.75, 1.75), (-0.9, -0.4, 1.3), lens=20)
+    shot.camera((1.5, -4.75, 1.75), (-0.9, -0.4, 1.3), lens=20, exposure=1.45)
+    shot.stage(hide("bulb"), DOOR_OPEN, hide(*SAFE_CONTENTS))
     shot.background()
     x, width, height = DOORWAY
     shot.area("armoryRoom", (x - width / 2, 0, 0.05), (x + width / 2, 0, height))
     shot.area("armoryLeft", (-WIDTH / 2, -3.8, 0.7), (-WIDTH / 2, -1.3, 2.0), (-2.2, -2.0, 0.86))
+    # What the close-ups change, as this view sees it from the door.
+    shot.picture("whiteBulb", show("bulb"), reach=8)
+    shot.picture("boxOpen", LID_OPEN, *SOLVED, reach=12)
+    shot.picture("knife", show("knife"), over="boxOpen", reach=6)
+    shot.picture("armorySafeOpen", DOOR_SHUT, solid="safe/door", reach=24)
 
 
 @room.scene("Room14ArmoryLeft", armory)
