@@ -40,6 +40,7 @@ def main(shot):
     shot.picture("boxOpen", LID_OPEN, *SOLVED, reach=12)
     shot.picture("knife", show("knife"), over="boxOpen", reach=6)
     shot.picture("armorySafeOpen", DOOR_SHUT, solid="safe/door", reach=24)
+    _bomb_pictures(shot, 3, 10)
 
 
 @room.scene("Room14ArmoryLeft", armory)
@@ -98,6 +99,7 @@ def back_room(shot):
     shot.area("safe", "safe", state="armorySafeOpen")
     tx, ty, tz = TABLE
     shot.area("bombTable", (tx - 0.6, ty - 0.34, tz), (tx + 0.6, ty + 0.34, tz), "tin0")
+    _bomb_pictures(shot, 4, 24)
 
 
 @room.scene("Room14ArmorySafe", armory)
@@ -134,7 +136,13 @@ def bomb_table(shot):
     # Each step of the making takes its taps on the same spot, over the tin.
     for later in "placeDuctTape", "placeFuse", "takeBomb":
         shot.area(later, spot)
-    shot.picture("bomb1", hide(TINS[0]), show(TINS[1]), reach=10)
-    shot.picture("bomb2", hide(TINS[1]), show(TINS[2]), over="bomb1", reach=10)
-    shot.picture("bomb3", hide(TINS[2]), show(TINS[3]), over="bomb2", reach=12)
-    shot.picture("bomb4", hide(TINS[3]), over="bomb3", reach=110)
+    _bomb_pictures(shot, 10, 110)
+
+
+def _bomb_pictures(shot, reach, taken):
+    """The tin filled, taped and fused on the table, then taken; `taken` is how far the tin's shadow reaches."""
+    for step in 1, 2, 3:
+        earlier = [f"bomb{step - 1}"] if step > 1 else ()
+        grown = reach + 2 if step == 3 else reach
+        shot.picture(f"bomb{step}", hide(TINS[step - 1]), show(TINS[step]), over=earlier, reach=grown)
+    shot.picture("bomb4", hide(TINS[3]), over="bomb3", reach=taken)
