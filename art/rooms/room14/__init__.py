@@ -122,7 +122,8 @@ def safe_keypad(shot):
     x, y, z = SAFE_AT
     hx, hy, hz = HINGE
     kx, ky, kz = KEYPAD_ON_DOOR
-    shot.head_on((x + hx + kx - 0.03, y + hy + ky, z + hz + kz + 0.02), 0.42)
+    # Off centre to the right, so that the handwheel beside the keypad stays out of the frame rather than cut by it.
+    shot.head_on((x + hx + kx + 0.035, y + hy + ky, z + hz + kz + 0.02), 0.42)
     shot.background()
     keypad_pictures(shot, slots=4)
 
