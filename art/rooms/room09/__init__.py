@@ -302,8 +302,9 @@ def gas_refill(shot):
 
 @room.scene("Room9GasPuzzle", storage)
 def gas_dials(shot):
-    centre = (1.55, -0.07, 1.32)
-    shot.head_on(centre, 0.72, distance=0.6)
+    # Framed high enough that the rims of the gauges below stay out of the picture.
+    centre = (1.55, -0.07, 1.35)
+    shot.head_on(centre, 0.69, distance=0.6)
     shot.stage(hide("leftDial", "rightDial"))
     shot.background()
     for name in "rightDial", "leftDial":
