@@ -15,7 +15,7 @@ STANDING = (-25, 20, 0)
 LEANING = (-12, 14, -16)
 
 POSES = {
-    DIAGONAL: """screwdriver shiv chisel nightstick usb ventKey pliers wireBrush wireBrushBend soapKey
+    DIAGONAL: """screwdriver chisel nightstick usb ventKey pliers wireBrush soapKey
         toiletKey crowbar wrench smallPipes bigPipe torch bottleKey knife lockPick""",
     FLAT: """paper cloth2 rope paper2 storageCardDirty storageCardClean soapPressed paperZoom2 paperZoom3 wires fuse""",
     FACE: "trolleyWheel vaveCircle vaveTriangle vaveSquare coin1 coin2 coin3",
@@ -25,6 +25,9 @@ POSES = {
     (-8, 16, 0): "emptyTire pills bottlesCollect bottlesTorch armoryBullets",
     (-25, 36, 0): "smallRocks cloth1 brickBoss powder",
     (18, 42, 8): "soap matches paperZoom1",
+    # The shiv leans the other way from the knife, and the bent brush lies flat to show its hook.
+    (0, 55, -36): "shiv",
+    (-30, 64, 24): "wireBrushBend",
     (10, 36, 6): "pot ductTape hotdogSleep",
     (0, 40, 26): "hotdog",
     (0, 42, 30): "chiselRock",
@@ -45,6 +48,9 @@ TOUCHES = {
     "torch": {"scale": (1, 1.35, 1.35)},
     "bigPipe": {"length": 0.6},
     "bottlesCollect": {"toppled": True},
+    "wireBrush": {"scale": (1, 1.5, 1.5)},
+    "wireBrushBend": {"scale": (1, 1.5, 1.5)},
+    "wires": {"scale": (1, 1, 1.8)},
     "bottlesTorch": {"lit": True},
     "accumulatorCharged": {"sparking": True},
 }

@@ -83,11 +83,12 @@ def dialled(drum, state):
     return [hide(f"{drum}/face1"), show(f"{drum}/face{state}")]
 
 
-def drum_pictures(shot, count, states=9, shared=True, part="s", inside=""):
+def drum_pictures(shot, count, states=9, shared=True, part="s", inside="", bounds=True):
     """Makes `lock1_s1` and all the others of a scene from the set's `drums`.
 
-    If `shared`, only the last drum is rendered, the others repeat it, and each gets its `_bounds`. `part` is what
-    stands before the state's number; `inside` names the lock, as "box/", where the set has several.
+    If `shared`, only the last drum is rendered, the others repeat it, and each gets its `_bounds` unless `bounds` is
+    false, as in a wider view that only shows the lock. `part` is what stands before the state's number; `inside`
+    names the lock, as "box/", where the set has several.
     """
     last = f"{inside}drum{count}"
     for number in range(count, 0, -1):
@@ -100,7 +101,7 @@ def drum_pictures(shot, count, states=9, shared=True, part="s", inside=""):
                 shot.repeat(name, f"lock{count}_{part}{state}", shift)
             else:
                 shot.cutout(name, drum, *dialled(drum, state), occluded=True)
-        if shared:
+        if shared and bounds:
             shot.place(f"lock{number}_bounds", shot.rect(drum).grown(2))
 
 

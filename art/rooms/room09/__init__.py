@@ -37,6 +37,11 @@ WIRE_DOOR_OPEN = rotate("wireGate", -105), hide("wireGate/lock")
 STORE_DOOR_OPEN = rotate("storeDoor/leaf", 100)
 BENCH_ASIDE = move("bench", BENCH_MOVED)
 LID_ASIDE = move("manhole/lid", (0.42, -0.42, 0.02)), rotate("manhole/lid", 25)
+LID_BACK = rotate("manhole/lid", -25), move("manhole/lid", (-0.42, 0.42, -0.02))
+# The weight tree as the close-ups find it: the pegs and the stack on the left one are pictures.
+RACK_BARE = hide("pipe1", "pipe2", "pipe3", "stack1")
+# The dials turn, which the wider views cannot follow: there the lamp's glare hides their hands.
+DIALS_GLAZED = hide("leftDial", "rightDial"), show("station/dials/glare")
 TORCH_STRUCK = rotate("shelf/board", (0, 62, 0)), hide("shelf/board/resting")
 # The patrol's gauges, as the storage door's wheels want them.
 READINGS = (4, 8, 3, 7, 2)
@@ -143,6 +148,7 @@ def socket(shot):
 @room.scene("Room9Playground", playground)
 def playground_view(shot):
     shot.camera((0.3, -2.4, 1.7), (0.3, 4, 1.1), lens=22)
+    shot.stage(RACK_BARE)
     shot.background()
     shot.picture("weightDown", hide("bench/weight"), show("weightDown"), reach=20)
     shot.picture("bigPipeDown", hide("bench/bar"), over="weightDown", reach=20)
@@ -155,6 +161,18 @@ def playground_view(shot):
     shot.picture("gymDoorOpen", STORE_DOOR_OPEN, over="storageDoorPower", reach=30)
     x, width, height = STORE_DOOR
     shot.area("gymStorageDoor", (x - width / 2, STORE[1], 0), (STORE_CONSOLE[0] + 0.25, STORE[1], height + 0.2))
+    _rack_pictures(shot)
+    # The bottles stand by the lid, which lies aside; until it is prised off, a cover shuts it over the hole.
+    shot.picture("sewerBottle", show("bottles"), *LID_ASIDE, over="benchMoved", reach=20)
+    shot.picture("openLid", *LID_BACK, over="sewerBottle", reach=10)
+
+
+def _rack_pictures(shot):
+    """The pegs, and the stack on whichever of them it stands, over a background that has neither."""
+    for number in 1, 2, 3:
+        shot.picture(f"smallPipe{number}", show(f"pipe{number}"), reach=14)
+    for number, name in (3, "weightRight"), (2, "weightMiddle"), (1, "weightLeft"):
+        shot.picture(name, show(f"stack{number}"), over=f"smallPipe{number}", reach=20)
 
 
 @room.scene("Room9Bench", playground)
@@ -187,19 +205,16 @@ def sewer_lid(shot):
 @room.scene("Room9GymWeight", playground)
 def weight_rack(shot):
     shot.camera((RACK[0] + 0.3, RACK[1] - 2.1, 1.6), (RACK[0], RACK[1] + 0.2, 0.72), lens=30)
-    shot.stage(hide("pipe1", "pipe2", "pipe3", "stack1"))
+    shot.stage(RACK_BARE)
     shot.background()
-    for number in 1, 2, 3:
-        shot.picture(f"smallPipe{number}", show(f"pipe{number}"), reach=14)
-    for number, name in (3, "weightRight"), (2, "weightMiddle"), (1, "weightLeft"):
-        shot.picture(name, show(f"stack{number}"), over=f"smallPipe{number}", reach=20)
+    _rack_pictures(shot)
     shot.area("puzzleHanoi", "rack", margin=8)
 
 
 @room.scene("Room9GymWeightPuzzle", playground)
 def weight_puzzle(shot):
     shot.head_on((RACK[0], RACK[1] - 0.3, STAND + 0.55), 2.4, distance=3.0)
-    shot.stage(hide("pipe1", "pipe2", "pipe3", "stack1"))
+    shot.stage(RACK_BARE)
     shot.background()
     for number in 3, 2, 1:
         shot.picture(f"smallPipe{number}", show(f"pipe{number}"), reach=14)
@@ -235,6 +250,7 @@ def storage_door(shot):
     shot.picture("gymDoorOpen", STORE_DOOR_OPEN, over="storageDoorPower", reach=40)
     x, width, height = STORE_DOOR
     shot.area("gymStorageInside", (x - width / 2 + 0.05, STORE[1], 0.1), (x + width / 2 - 0.05, STORE[1], height))
+    drum_pictures(shot, 5, bounds=False)
 
 
 @room.scene("Room9GymStorageConsole", playground)
@@ -251,9 +267,9 @@ def storage_console(shot):
 @room.scene("Room9GymStorageInside", storage)
 def storage_room(shot):
     shot.camera((0.1, -3.35, 1.6), (0.1, 0, 1.25), lens=22)
-    # The bottles are left to the table's close-up, which has their picture: here they would stay once taken.
-    shot.stage(hide("bottles"))
+    shot.stage(hide("bottles"), *DIALS_GLAZED)
     shot.background()
+    shot.picture("bottles", show("bottles"), reach=16)
     shot.picture("torchHit", *TORCH_STRUCK, reach=20)
     shot.picture("torch", show("torchDown"), over="torchHit", reach=16)
     shot.picture("bottlesRefill", show("cylinders"), reach=20)
@@ -277,6 +293,7 @@ def storage_table(shot):
 @room.scene("Room9GasRefill", storage)
 def gas_refill(shot):
     shot.camera((1.35, -1.95, 1.35), (1.55, 0, 0.92), lens=30)
+    shot.stage(*DIALS_GLAZED)
     shot.background()
     shot.area("setBottles", "cylinders", margin=10)
     shot.picture("bottlesRefill", show("cylinders"), reach=30)
@@ -285,8 +302,9 @@ def gas_refill(shot):
 
 @room.scene("Room9GasPuzzle", storage)
 def gas_dials(shot):
-    centre = (1.55, -0.07, 1.32)
-    shot.head_on(centre, 0.72, distance=0.6)
+    # Framed high enough that the rims of the gauges below stay out of the picture.
+    centre = (1.55, -0.07, 1.35)
+    shot.head_on(centre, 0.69, distance=0.6)
     shot.stage(hide("leftDial", "rightDial"))
     shot.background()
     for name in "rightDial", "leftDial":

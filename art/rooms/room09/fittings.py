@@ -213,6 +213,10 @@ def dial_plate():
             cylinder(0.028, 0.03, paint("#2c2c2c", 0.2, rough=0.3), (0, -0.015, 0), UPRIGHT, bevel=0.006)
             cylinder(0.012, 0.004, BRASS, (0, -0.031, 0), UPRIGHT, bevel=0.001)
     panel((0.06, 0.06), printed(emblems.alone(emblems.flame, "#2c64c8", "#e6dcc0")), (0, -0.001, 0.12), UPRIGHT)
+    # What the wider views see of each dial: the lamp in its glass, which hides the hand where it stands.
+    with thing("glare", hidden=True):
+        for x in -0.15, 0.15:
+            panel((0.23, 0.23), screen(pictures.dial_glare(), 0.75), (x, -0.05, 0), UPRIGHT)
 
 
 @prop

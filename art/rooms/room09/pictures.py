@@ -135,6 +135,13 @@ def dial_face(marks=12, ground="#e6dcc0", flame=True):
     return d
 
 
+def dial_glare():
+    """The lamp caught in a dial's glass, bright over the middle, where the hand turns."""
+    d = Drawing(200, 200, density=2)
+    d.circle(100, 100, 98, halo((92, 88), 92, "#fffaf0e8", "#fff6e8c8", "#fff2dc60", "#ffeed000"))
+    return d
+
+
 def gas_clock_face():
     """The storage room's clock: twelve marks and a blue gas flame, like the dials of the station."""
     d = dial_face(12, "#ece4cc", flame=False)

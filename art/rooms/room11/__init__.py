@@ -25,6 +25,14 @@ def main(shot):
     shot.picture("glassOpen", GLASS_UP, reach=20)
     shot.area("visitingCalender", "calendar", margin=8)
     shot.area("phones", "glass", *BOOTHS, margin=0)
+    _lamps(shot, reach=10)
+
+
+def _lamps(shot, reach, sides=PHONES):
+    """The green lamp of each phone, lit once its code is keyed in its close-up."""
+    for side in sides:
+        name, lamp = PHONES[side]
+        shot.picture(f"lightCorrect{lamp}", show(f"{name}/glow"), reach=reach)
 
 
 @room.scene("Room11Calendar", visiting_room)
@@ -53,6 +61,7 @@ def partition(shot):
     for phone in phones:
         way = way | phone
     shot.area("visitingSecondRoom", way.without(coin.grown(2)))
+    _lamps(shot, reach=14)
 
 
 def phone_booth(side):
@@ -65,6 +74,7 @@ def phone_booth(side):
         shot.camera((x - hand * 0.45, -1.05, 1.55), (x - hand * 0.15, 0, z), lens=30)
         shot.background()
         shot.area(f"phone{side}Dial", name, margin=6)
+        _lamps(shot, reach=30, sides=[side])
 
     return scene
 

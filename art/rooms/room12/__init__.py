@@ -36,6 +36,8 @@ def main(shot):
     _machine_states(shot, 14)
     shot.area("hospitalCloset", "closet", "trolley", state="hospitalClosetOpen", margin=0)
     shot.area("hospitalLight", "machine", (SPOT[0] - 0.45, 0, SPOT[2] + 0.4), margin=0)
+    shot.picture("greenBulb", show("greenBulb"), over="hospitalClosetOpen", reach=10)
+    shot.picture("hospitalClosetClosed", *CLOSED, over="greenBulb", solid=("doorLeft", "doorRight"), reach=30)
 
 
 @room.scene("Room12HospitalLight", hospital)

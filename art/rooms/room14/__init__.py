@@ -29,11 +29,18 @@ BACK_TO_ONE = [step for drum, state in enumerate(COMBINATION, 1) for step in _re
 
 @room.scene("Room14ArmoryMain", armory)
 def main(shot):
-    shot.camera((1.5, -4.75, 1.75), (-0.9, -0.4, 1.3), lens=20)
+    shot.camera((1.5, -4.75, 1.75), (-0.9, -0.4, 1.3), lens=20, exposure=1.45)
+    shot.stage(hide("bulb"), DOOR_OPEN, hide(*SAFE_CONTENTS))
     shot.background()
     x, width, height = DOORWAY
     shot.area("armoryRoom", (x - width / 2, 0, 0.05), (x + width / 2, 0, height))
     shot.area("armoryLeft", (-WIDTH / 2, -3.8, 0.7), (-WIDTH / 2, -1.3, 2.0), (-2.2, -2.0, 0.86))
+    # What the close-ups change, as this view sees it from the door.
+    shot.picture("whiteBulb", show("bulb"), reach=8)
+    shot.picture("boxOpen", LID_OPEN, *SOLVED, reach=12)
+    shot.picture("knife", show("knife"), over="boxOpen", reach=6)
+    shot.picture("armorySafeOpen", DOOR_SHUT, solid="safe/door", reach=24)
+    _bomb_pictures(shot, 3, 10)
 
 
 @room.scene("Room14ArmoryLeft", armory)
@@ -92,6 +99,7 @@ def back_room(shot):
     shot.area("safe", "safe", state="armorySafeOpen")
     tx, ty, tz = TABLE
     shot.area("bombTable", (tx - 0.6, ty - 0.34, tz), (tx + 0.6, ty + 0.34, tz), "tin0")
+    _bomb_pictures(shot, 4, 24)
 
 
 @room.scene("Room14ArmorySafe", armory)
@@ -114,7 +122,8 @@ def safe_keypad(shot):
     x, y, z = SAFE_AT
     hx, hy, hz = HINGE
     kx, ky, kz = KEYPAD_ON_DOOR
-    shot.head_on((x + hx + kx - 0.03, y + hy + ky, z + hz + kz + 0.02), 0.42)
+    # Off centre to the right, so that the handwheel beside the keypad stays out of the frame rather than cut by it.
+    shot.head_on((x + hx + kx + 0.035, y + hy + ky, z + hz + kz + 0.02), 0.42)
     shot.background()
     keypad_pictures(shot, slots=4)
 
@@ -128,7 +137,13 @@ def bomb_table(shot):
     # Each step of the making takes its taps on the same spot, over the tin.
     for later in "placeDuctTape", "placeFuse", "takeBomb":
         shot.area(later, spot)
-    shot.picture("bomb1", hide(TINS[0]), show(TINS[1]), reach=10)
-    shot.picture("bomb2", hide(TINS[1]), show(TINS[2]), over="bomb1", reach=10)
-    shot.picture("bomb3", hide(TINS[2]), show(TINS[3]), over="bomb2", reach=12)
-    shot.picture("bomb4", hide(TINS[3]), over="bomb3", reach=110)
+    _bomb_pictures(shot, 10, 110)
+
+
+def _bomb_pictures(shot, reach, taken):
+    """The tin filled, taped and fused on the table, then taken; `taken` is how far the tin's shadow reaches."""
+    for step in 1, 2, 3:
+        earlier = [f"bomb{step - 1}"] if step > 1 else ()
+        grown = reach + 2 if step == 3 else reach
+        shot.picture(f"bomb{step}", hide(TINS[step - 1]), show(TINS[step]), over=earlier, reach=grown)
+    shot.picture("bomb4", hide(TINS[3]), over="bomb3", reach=taken)

@@ -30,6 +30,25 @@ def main(shot):
     shot.drawn("multy", pictures.shade(), SCENE)
     shot.area("lamp", "lamp", "board")
     shot.area("chairBack", on_chair(0.4, BACK_Y, 0.5), on_chair(-0.4, BACK_Y, 1.62))
+    for step in 1, 2:
+        shot.picture(f"moved{step}", *lamp_moved(step), reach=20)
+    # The last step stays shown once the room is dark; in the light it lies under the lit lamp of "cutWires".
+    shot.picture("moved3", *lamp_moved(3), over=LIGHTS_OUT, reach=20)
+    shot.picture("cutWires", *lamp_moved(3), reach=20)
+    # The panel is worked in the dark, so its pictures are lit as the room is then.
+    _panel_pictures(shot, (*lamp_moved(3), *LIGHTS_OUT), reach=6)
+
+
+def _panel_pictures(shot, over, reach):
+    """The leads, the battery with its lamps, the lever and the switches on the back of the chair."""
+    shot.picture("wires", show("chair/leads"), over=over, reach=reach)
+    shot.picture("acumulator", show("chair/battery"), over=over, reach=reach * 2)
+    shot.picture("acumulatorOff", show("lampEmpty"), over=over, reach=reach)
+    charged = show("lampFull", "charged"), hide("chair/battery")
+    shot.picture("acumulatorOn", *charged, over=[*over, "acumulator"], reach=reach * 2)
+    shot.picture("leverPulled", rotate("lever", PULL), over=over, reach=reach * 2)
+    for number in SWITCHES:
+        shot.picture(f"b{number}", rotate(f"switch{number}", THROW), show(f"pip{number}"), over=over, reach=reach)
 
 
 @room.scene("Room15Lamp", chair_room)
@@ -48,19 +67,16 @@ def lamp(shot):
 @room.scene("Room15ChairBack", chair_room)
 def chair_back(shot):
     shot.camera(on_chair(-0.07, BACK_Y + 1.5, 1.02), on_chair(-0.07, BACK_Y, 0.93), lens=29, exposure=1.5)
-    # The panel is worked in the dark, once the wires are cut, so its close-up is lit as the room is then.
+    # The panel is mostly worked in the dark, once the wires are cut, so its close-up is lit as the room is then.
     shot.stage(hide("pendant/light", "glare"))
     shot.background()
-    shot.picture("wires", show("chair/leads"), reach=12)
-    shot.picture("acumulator", show("chair/battery"), reach=24)
-    shot.picture("acumulatorOff", show("lampEmpty"), reach=14)
-    shot.picture("acumulatorOn", show("lampFull", "charged"), hide("chair/battery"), over="acumulator", reach=24)
-    shot.picture("leverPulled", rotate("lever", PULL), reach=20)
+    # Until the wires are cut, the hanging lamp's light is added to it.
+    shot.added_light("moved", show("pendant/light", "glare"))
+    shot.repeat("cutWires", "moved")
+    _panel_pictures(shot, (), reach=12)
     shot.area("pullLever", shot.rect("lever") | shot.rect("lever", state="leverPulled"))
     battery = shot.area("putAcumulator", "chair/battery", margin=10)
     shot.area("takeAcumulator", battery)
     for number in SWITCHES:
-        switch = f"switch{number}"
-        shot.picture(f"b{number}", rotate(switch, THROW), show(f"pip{number}"), reach=10)
-        shot.area(f"bArea{number}", switch, f"pip{number}", margin=10, least=64)
+        shot.area(f"bArea{number}", f"switch{number}", f"pip{number}", margin=10, least=64)
     shot.area("putWires", "chair/leads", *(f"switch{number}" for number in SWITCHES))

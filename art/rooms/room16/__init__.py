@@ -7,12 +7,12 @@ from kit.stage import hide, move, rotate, show
 from props.car import HOOD_OPEN
 
 from . import pictures
-from .sets import BASIN_AT, BOARD_AT, GATE_LIFT, LINE_Z, LOCK_AT, SHELF_AT, TILT, garage, lock_face
+from .sets import BASIN_AT, BOARD_AT, GATE_LIFT, JACK_LIFT, LINE_Z, LOCK_AT, SHELF_AT, TILT, garage, lock_face
 
 room = Room("room16")
 
 HOOD_UP = (rotate("hood", HOOD_OPEN),)
-CAR_DOWN = rotate("car", (0, TILT, 0)), rotate("jack/arm", (12, 0, 0))
+CAR_DOWN = rotate("car", (0, TILT, 0)), rotate("jack/arm", (-JACK_LIFT, 0, 0))
 GATE_OPEN = move("gate", (0, 0, GATE_LIFT)), hide("dawn"), show("sunrise")
 # The gate's pins, from the left: the state whose pin reaches the line that each of the key's teeth reaches.
 PINS = 5

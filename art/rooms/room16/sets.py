@@ -24,9 +24,11 @@ GATE_LIFT = GATE_HEIGHT - 0.12
 LOCK_AT = (GATE_X + 1.15, -0.06, 1.2)
 # The car stands along the back wall; it tips about its rear axle, so that the jack lifts the flat front wheel clear.
 REAR = (-1.08, -3.1, 0)
-TILT = 3.2
+TILT = 8
 WHEEL = (AXLES["front"] - AXLES["rear"], -0.745, TIRE_RADIUS)
-JACK_AT = (1.95, -3.95, 0)
+# Rolled in slantwise from the near side, its saddle under the sill just behind the front wheel.
+JACK_AT = (REAR[0] + 2.09, -3.91, 0)
+JACK_LIFT = 50
 BASIN_AT = (-2.75, -2.75, 0)
 SHELF_AT = (WIDTH / 2, -2.2, 0)
 BOARD_AT = (WIDTH / 2, -1.05, 1.45)
@@ -83,14 +85,14 @@ def _car():
 def _jack():
     """A trolley jack under the sill by the front wheel; its arm comes down as the car does."""
     red = paint("#c03020", 0.45, metal=0.3)
-    with thing("jack", JACK_AT, turn=90):
+    with thing("jack", JACK_AT, turn=-35):
         box((0.22, 0.7, 0.1), red, (0, 0.1, 0.09), bevel=0.02)
         for x, y in (-0.1, 0.4), (0.1, 0.4), (-0.1, -0.2), (0.1, -0.2):
             cylinder(0.04, 0.03, RUBBER, (x, y, 0.04), (0, 90, 0))
         tube([(0, -0.2, 0.14), (0, -0.7, 0.7), (0, -0.78, 0.78)], 0.016, STEEL)
-        with thing("arm", (0, 0.42, 0.14), turn=(-14, 0, 0)):
-            box((0.1, 0.44, 0.06), red, (0, -0.22, 0.03), bevel=0.012)
-            cylinder(0.06, 0.05, IRON, (0, -0.44, 0.07))
+        with thing("arm", (0, -0.1, 0.14), turn=(JACK_LIFT, 0, 0)):
+            box((0.1, 0.44, 0.06), red, (0, 0.22, 0.03), bevel=0.012)
+            cylinder(0.06, 0.05, IRON, (0, 0.44, 0.07))
 
 
 def _basin():
