@@ -62,13 +62,17 @@ bool DesktopHost::wantsFrame() const {
 
 void DesktopHost::showFrame() {
     // A little early, so that the screen's own refresh sets the pace wherever the driver waits for it.
-    _nextFrameTime = _clock.now() + _window.refreshPeriod() - MILLISECOND;
+    const Microseconds started = _clock.now();
+    _nextFrameTime = started + _window.refreshPeriod() - MILLISECOND;
     _isExposed = Runtime::runFrame() || _isExposed;
     if (_isExposed && _window.canBeSeen()) {
         _painter.draw(Runtime::stage());
         SDL_RenderPresent(&_window.renderer());
         _isExposed = false;
         ++_framesDrawn;
+        if (_onFrameShown) {
+            _onFrameShown(toSeconds(_clock.now() - started));
+        }
     }
 }
 
