@@ -9,6 +9,7 @@
 #include "menu/Menu.h"
 #include "playthrough/Aim.h"
 #include "playthrough/RoomState.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/events/CallbackScope.h"
 #include "save/Save.h"
 #include "view/level/LevelFlow.h"
@@ -71,6 +72,19 @@ private:
     std::string _file;
 };
 
+/// What the first frame of a scene waits for: the pixels of what it shows.
+void decodeShown(const DisplayObject& object) {
+    if (!object.visible()) {
+        return;
+    }
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && bitmap->bitmapData()) {
+        bitmap->bitmapData()->decode();
+    }
+    for (const DisplayObject* child : object.children()) {
+        decodeShown(*child);
+    }
+}
+
 class Rehearsal {
 public:
     Rehearsal(DesktopHost& host, Main& game, const Bytes& levelRecord, int entries)
@@ -108,7 +122,8 @@ private:
         }
     }
 
-    /// Builds the level as Play does, then applies the whole saved game to it as Continue does, and stores that once.
+    /// Builds the level as Play does, until its first scene can be drawn, then applies the whole saved game to it as
+    /// Continue does, and stores that once.
     void load(int left) {
         if (left == 0) {
             menu().levelFlow().enter(LEVEL);
@@ -117,10 +132,12 @@ private:
         }
         const double started = now();
         _request = GameMain::createRoom(LEVEL, [this, started, left](std::unique_ptr<Room> built) {
-            const double loaded = now();
             Runtime::stage().addChild(*built);
+            decodeShown(*built);
+            const double loaded = now();
             built->loadFromReplay(_levelRecord);
             Save::storeRoomReplay(LEVEL, built->replay());
+            decodeShown(*built);
             const double replayed = now();
             if (built->replay() != _levelRecord) {
                 throw std::runtime_error("the saved game of the whole level went astray");

@@ -69,6 +69,8 @@ Room::Room(std::unique_ptr<IPackage> packageBacking, int seed, RoomOptions optio
         });
     }
     _handles += Runtime::onFrame([this] { onFrame(); });
+    _handles += _sceneStack->addEventListener<GameplayEvent>(GameplayEvent::GAMEPLAY_CHANGE,
+                                                             [this](const auto&) { keepPicturesInReach(); });
 }
 
 Room::~Room() = default;
@@ -97,6 +99,7 @@ void Room::startRoom(IDocument& scene, const Action& onComplete) {
     }
     const Point middle{Configuration::sceneWidth / 2.0, Configuration::sceneHeight / 2.0};
     _sceneStack->pushIntro(scene, ZoomRecord::onto(middle, INTRO_SCALE));
+    keepPicturesInReach();
     Utility::execute(onComplete);
 }
 
@@ -217,6 +220,7 @@ void Room::releaseParts() {
     _series.clear();
     _pauses.clear();
     _moves.clear();
+    _sceneLastInReach.clear();
     _foundListeners.clear();
     _soundLogs.reset();
     _levelNumber.reset();

@@ -4,12 +4,18 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace quorvane {
 
 namespace {
 
 constexpr Microseconds MILLISECOND = 1000;
 constexpr Microseconds LONGEST_TIMED_SLEEP = toMicroseconds(3600);
+/// Smaller than all but the smallest pictures.
+constexpr int PICTURE_SIZE = 64 * 1024;
 
 void wakeTheGameThread() {
     SDL_Event event{.type = SDL_USEREVENT};
@@ -19,6 +25,11 @@ void wakeTheGameThread() {
 } // namespace
 
 DesktopHost::DesktopHost() : _completions(wakeTheGameThread) {
+#ifdef __GLIBC__
+    // Pictures are large, and come and go with the scenes. A mapping of its own gives each back to the system as
+    // soon as it is let go, where the heap would keep most of them for good.
+    mallopt(M_MMAP_THRESHOLD, PICTURE_SIZE);
+#endif
     fitStageToWindow();
 }
 
