@@ -12,6 +12,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/events/CallbackScope.h"
 #include "save/Save.h"
+#include "util/Utility.h"
 #include "view/level/LevelFlow.h"
 
 #include <sys/inotify.h>
@@ -126,6 +127,8 @@ private:
     /// Continue does, and stores that once.
     void load(int left) {
         if (left == 0) {
+            // As the game does when it has let go of a room.
+            Utility::runGC();
             menu().levelFlow().enter(LEVEL);
             whenInLevel([this] { sitStill(); });
             return;

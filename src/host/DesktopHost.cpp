@@ -14,8 +14,9 @@ namespace {
 
 constexpr Microseconds MILLISECOND = 1000;
 constexpr Microseconds LONGEST_TIMED_SLEEP = toMicroseconds(3600);
-/// Smaller than all but the smallest pictures.
-constexpr int PICTURE_SIZE = 64 * 1024;
+constexpr int LARGEST_PICTURE = 32 << 20;
+constexpr int KEPT_FREE = 16 << 20;
+constexpr int HEAPS = 4;
 
 void wakeTheGameThread() {
     SDL_Event event{.type = SDL_USEREVENT};
@@ -26,9 +27,13 @@ void wakeTheGameThread() {
 
 DesktopHost::DesktopHost() : _completions(wakeTheGameThread) {
 #ifdef __GLIBC__
-    // Pictures are large, and come and go with the scenes. A mapping of its own gives each back to the system as
-    // soon as it is let go, where the heap would keep most of them for good.
-    mallopt(M_MMAP_THRESHOLD, PICTURE_SIZE);
+    // Pictures are large, and come and go with the scenes. Left to itself, the allocator would let each worker keep
+    // tens of megabytes that it has freed, for good. A few heaps, each trimmed once some is free at its top, give it
+    // back, and `Utility::runGC` frees the holes at each entry of a level. A picture in a mapping of its own would
+    // cost fresh pages every time that one is made.
+    mallopt(M_MMAP_THRESHOLD, LARGEST_PICTURE);
+    mallopt(M_TRIM_THRESHOLD, KEPT_FREE);
+    mallopt(M_ARENA_MAX, HEAPS);
 #endif
     fitStageToWindow();
 }
