@@ -4,6 +4,8 @@
 #include "support/TestPictures.h"
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 
 namespace quorvane {
 namespace {
@@ -119,6 +121,25 @@ TEST_F(Pictures, AnOpenedPictureIsDecodedWhenAskedForAndAgainAfterARelease) {
     EXPECT_NE(wrongSize.decode().value_or("").find("another size"), std::string::npos);
     EXPECT_EQ(wrongSize.alphaAt(0, 0), 0);
     EXPECT_EQ(wrongSize.decode(), std::nullopt);
+}
+
+TEST_F(Pictures, AskingForAPictureOrLettingGoOfItNeverWaitsForItsDecoding) {
+    std::promise<void> started;
+    std::promise<void> finish;
+    const BitmapData picture(33, 17, true, [this, &started, finish = finish.get_future().share()] {
+        started.set_value();
+        finish.wait_for(std::chrono::seconds(10));
+        return decodePicture(jpeg);
+    });
+    auto decoded = std::async(std::launch::async, [&picture] { return picture.toRgba(); });
+    started.get_future().wait();
+
+    // The game thread looks and lets go while a worker decodes: the worker still gets its pixels, which are not kept.
+    EXPECT_FALSE(picture.isDecoded());
+    picture.release();
+    finish.set_value();
+    EXPECT_NEAR(decoded.get()[0], 0xC8, 1);
+    EXPECT_FALSE(picture.isDecoded());
 }
 
 TEST_F(Pictures, ACancelledLoadNeverCallsBack) {

@@ -67,37 +67,53 @@ bool BitmapData::isDecoded() const {
     if (!_waiting) {
         return true;
     }
-    const std::scoped_lock lock(_waiting->mutex);
+    const std::scoped_lock lock(_waiting->guard);
     return _waiting->pixels != nullptr;
 }
 
 std::optional<std::string> BitmapData::decode() const {
-    if (!_waiting) {
-        return std::nullopt;
+    std::optional<std::string> failure;
+    if (_waiting) {
+        pixels(failure);
     }
-    const std::scoped_lock lock(_waiting->mutex);
-    if (_waiting->pixels) {
-        return std::nullopt;
-    }
-    try {
-        _waiting->pixels = _waiting->source();
-        if (_waiting->pixels->width() == _width && _waiting->pixels->height() == _height) {
-            return std::nullopt;
+    return failure;
+}
+
+SharedBitmapData BitmapData::pixels(std::optional<std::string>& failure) const {
+    // Only one decodes at a time, and others wait for it. Those who merely ask or let go never wait for a decode.
+    const std::scoped_lock decoding(_waiting->decoding);
+    {
+        const std::scoped_lock lock(_waiting->guard);
+        if (_waiting->pixels) {
+            return _waiting->pixels;
         }
-        throw std::runtime_error("its pixels have another size than its header");
-    } catch (const std::exception& error) {
-        _waiting->pixels =
-            std::make_shared<BitmapData>(_width, _height, Encoding::Rgba, Bytes(area(_width, _height) * 4));
-        _waiting->source = [pixels = _waiting->pixels] { return pixels; };
-        return "A picture of " + std::to_string(_width) + " x " + std::to_string(_height) +
-               " pixels cannot be shown: " + error.what();
+        _waiting->isReleased = false;
     }
+    SharedBitmapData made;
+    try {
+        made = _waiting->source();
+        if (made->width() != _width || made->height() != _height) {
+            throw std::runtime_error("its pixels have another size than its header");
+        }
+    } catch (const std::exception& error) {
+        made = std::make_shared<BitmapData>(_width, _height, Encoding::Rgba, Bytes(area(_width, _height) * 4));
+        _waiting->source = [made] { return made; };
+        failure = "A picture of " + std::to_string(_width) + " x " + std::to_string(_height) +
+                  " pixels cannot be shown: " + error.what();
+    }
+    const std::scoped_lock lock(_waiting->guard);
+    // Let go of while it was being decoded: whoever asked still gets it, but it is not kept.
+    if (!_waiting->isReleased) {
+        _waiting->pixels = made;
+    }
+    return made;
 }
 
 void BitmapData::release() const {
     if (_waiting) {
-        const std::scoped_lock lock(_waiting->mutex);
+        const std::scoped_lock lock(_waiting->guard);
         _waiting->pixels.reset();
+        _waiting->isReleased = true;
     }
 }
 
@@ -105,11 +121,12 @@ SharedBitmapData BitmapData::decodedOrSelf() const {
     if (!_waiting) {
         return {std::shared_ptr<void>(), this};
     }
-    if (const auto failure = decode()) {
+    std::optional<std::string> failure;
+    SharedBitmapData made = pixels(failure);
+    if (failure) {
         debugLog(*failure);
     }
-    const std::scoped_lock lock(_waiting->mutex);
-    return _waiting->pixels;
+    return made;
 }
 
 std::uint8_t BitmapData::alphaAt(int x, int y) const {

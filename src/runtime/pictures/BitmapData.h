@@ -56,10 +56,17 @@ public:
 
 private:
     struct Waiting {
+        /// Held while the source runs, and guards it.
+        std::mutex decoding;
         Source source;
-        std::mutex mutex;
+        /// Guards the rest, never for longer than a glance.
+        std::mutex guard;
         SharedBitmapData pixels;
+        bool isReleased = false;
     };
+
+    /// Decodes unless the pixels are at hand, and sets `failure` when that fails.
+    SharedBitmapData pixels(std::optional<std::string>& failure) const;
 
     /// This picture itself, or the one that its source has made. For the game thread, since it may write the log.
     SharedBitmapData decodedOrSelf() const;
