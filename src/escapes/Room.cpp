@@ -99,7 +99,6 @@ void Room::startRoom(IDocument& scene, const Action& onComplete) {
     }
     const Point middle{Configuration::sceneWidth / 2.0, Configuration::sceneHeight / 2.0};
     _sceneStack->pushIntro(scene, ZoomRecord::onto(middle, INTRO_SCALE));
-    keepPicturesInReach();
     Utility::execute(onComplete);
 }
 
@@ -178,6 +177,8 @@ void Room::onFrame() {
     const double time = Runtime::now();
     if (!_firstFrameSecond) {
         _firstFrameSecond = std::floor(time);
+        // Not before: Continue replays the saved game first, and needs only the pictures of where that ends.
+        keepPicturesInReach();
     }
     update(time, time - *_firstFrameSecond);
 }
