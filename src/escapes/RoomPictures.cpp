@@ -74,9 +74,16 @@ void Room::keepPicturesInReach() {
             picture->release();
         }
     }
-    for (const SharedBitmapData& picture : kept) {
-        if (!picture->isDecoded()) {
-            decodeSoon(picture);
+    // What the next frames show goes to the workers first; the scenes a tap away may wait a little.
+    std::set<SharedBitmapData> shown;
+    if (const Sprite* top = _sceneStack->topScene()) {
+        collectPictures(*top, shown);
+    }
+    for (const bool isShown : {true, false}) {
+        for (const SharedBitmapData& picture : kept) {
+            if (shown.contains(picture) == isShown && !picture->isDecoded()) {
+                decodeSoon(picture);
+            }
         }
     }
 }
