@@ -6,6 +6,11 @@ if(NOT CLANG_TIDY_PROGRAM)
     return()
 endif()
 
+# Only our own headers are checked with the sources that include them. The filter is anchored at the tree itself, so
+# that it matches neither the folders that hold the tree nor the libraries fetched into the build.
+string(REGEX REPLACE "([][.*+?^$(){}|\\\\])" "\\\\\\1" tree_pattern "${PROJECT_SOURCE_DIR}")
+set(header_filter "^${tree_pattern}/(src|tests|tools|bench|fuzz)/")
+
 get_property(targets GLOBAL PROPERTY DUNMARROW_TARGETS)
 set(stamps)
 foreach(target IN LISTS targets)
@@ -21,7 +26,8 @@ foreach(target IN LISTS targets)
         set(object ${binary_directory}/CMakeFiles/${target}.dir/${name}${CMAKE_CXX_OUTPUT_EXTENSION})
         add_custom_command(
             OUTPUT ${object}.linted
-            COMMAND ${CLANG_TIDY_PROGRAM} --quiet -p ${PROJECT_BINARY_DIR} --extra-arg=-fno-caret-diagnostics ${source}
+            COMMAND ${CLANG_TIDY_PROGRAM} --quiet -p ${PROJECT_BINARY_DIR} --header-filter=${header_filter}
+                    --extra-arg=-fno-caret-diagnostics ${source}
             COMMAND ${CMAKE_COMMAND} -E touch ${object}.linted
             DEPENDS ${object} ${PROJECT_SOURCE_DIR}/.clang-tidy
             COMMENT "Linting ${target}: ${name}"

@@ -69,6 +69,8 @@ Room::Room(std::unique_ptr<IPackage> packageBacking, int seed, RoomOptions optio
         });
     }
     _handles += Runtime::onFrame([this] { onFrame(); });
+    _handles += _sceneStack->addEventListener<GameplayEvent>(GameplayEvent::GAMEPLAY_CHANGE,
+                                                             [this](const auto&) { keepPicturesInReach(); });
 }
 
 Room::~Room() = default;
@@ -175,6 +177,8 @@ void Room::onFrame() {
     const double time = Runtime::now();
     if (!_firstFrameSecond) {
         _firstFrameSecond = std::floor(time);
+        // Not before: Continue replays the saved game first, and needs only the pictures of where that ends.
+        keepPicturesInReach();
     }
     update(time, time - *_firstFrameSecond);
 }
@@ -217,6 +221,7 @@ void Room::releaseParts() {
     _series.clear();
     _pauses.clear();
     _moves.clear();
+    _sceneLastInReach.clear();
     _foundListeners.clear();
     _soundLogs.reset();
     _levelNumber.reset();

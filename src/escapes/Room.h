@@ -272,6 +272,12 @@ private:
     bool applyStep(const ReplayStep& step);
     bool replayTap(const IDocument& scene, InteractiveSprite& object);
 
+    /// The items, the scenes on the stack and those that a tap on the top scene leads to.
+    std::set<const IDocument*> scenesInReach() const;
+    /// Decodes the pictures of the scenes in reach on the workers, and lets go of those long out of reach.
+    void keepPicturesInReach();
+    static void decodeSoon(const SharedBitmapData& picture);
+
     std::unique_ptr<IPackage> _packageBacking;
     int _roomSeed;
     int _roomNumber = 0;
@@ -306,6 +312,8 @@ private:
     Handle _replayTimer;
 
     std::optional<double> _firstFrameSecond;
+    /// When each scene whose pictures are kept decoded was last in reach.
+    std::map<const IDocument*, double> _sceneLastInReach;
     /// Every listener, timer and frame handler that calls into the room.
     Handles _handles;
 };

@@ -44,12 +44,14 @@ void Room::loadFromReplay(Bytes replay, int speed) {
     ReplayReader reader(std::move(replay));
     if (speed <= 0) {
         applySteps(reader, std::numeric_limits<std::size_t>::max());
+        keepPicturesInReach();
         return;
     }
     _replayTimer = Runtime::timers().every(speed / 1000.0, [this, reader]() mutable {
         if (!applySteps(reader, 1)) {
             _replayTimer.cancel();
         }
+        keepPicturesInReach();
     });
 }
 

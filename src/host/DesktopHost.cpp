@@ -4,12 +4,19 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace quorvane {
 
 namespace {
 
 constexpr Microseconds MILLISECOND = 1000;
 constexpr Microseconds LONGEST_TIMED_SLEEP = toMicroseconds(3600);
+constexpr int LARGEST_PICTURE = 32 << 20;
+constexpr int KEPT_FREE = 16 << 20;
+constexpr int HEAPS = 4;
 
 void wakeTheGameThread() {
     SDL_Event event{.type = SDL_USEREVENT};
@@ -19,6 +26,15 @@ void wakeTheGameThread() {
 } // namespace
 
 DesktopHost::DesktopHost() : _completions(wakeTheGameThread) {
+#ifdef __GLIBC__
+    // Pictures are large, and come and go with the scenes. Left to itself, the allocator would let each worker keep
+    // tens of megabytes that it has freed, for good. A few heaps, each trimmed once some is free at its top, give it
+    // back, and `Utility::runGC` frees the holes at each entry of a level. A picture in a mapping of its own would
+    // cost fresh pages every time that one is made.
+    mallopt(M_MMAP_THRESHOLD, LARGEST_PICTURE);
+    mallopt(M_TRIM_THRESHOLD, KEPT_FREE);
+    mallopt(M_ARENA_MAX, HEAPS);
+#endif
     fitStageToWindow();
 }
 
@@ -62,13 +78,17 @@ bool DesktopHost::wantsFrame() const {
 
 void DesktopHost::showFrame() {
     // A little early, so that the screen's own refresh sets the pace wherever the driver waits for it.
-    _nextFrameTime = _clock.now() + _window.refreshPeriod() - MILLISECOND;
+    const Microseconds started = _clock.now();
+    _nextFrameTime = started + _window.refreshPeriod() - MILLISECOND;
     _isExposed = Runtime::runFrame() || _isExposed;
     if (_isExposed && _window.canBeSeen()) {
         _painter.draw(Runtime::stage());
         SDL_RenderPresent(&_window.renderer());
         _isExposed = false;
         ++_framesDrawn;
+        if (_onFrameShown) {
+            _onFrameShown(toSeconds(_clock.now() - started));
+        }
     }
 }
 

@@ -11,6 +11,8 @@
 #include "host/sound/MixerSpeaker.h"
 #include "runtime/Runtime.h"
 
+#include <functional>
+
 namespace quorvane {
 
 class DesktopHost {
@@ -22,6 +24,8 @@ public:
     void run();
 
     int framesDrawn() const { return _framesDrawn; }
+    /// Called after each frame that reached the screen, with the seconds that making and showing it took.
+    void onFrameShown(std::function<void(double)> listener) { _onFrameShown = std::move(listener); }
 
 private:
     void waitAndHandleInput();
@@ -56,6 +60,7 @@ private:
     bool _isExposed = true;
     Microseconds _nextFrameTime = 0;
     int _framesDrawn = 0;
+    std::function<void(double)> _onFrameShown;
 };
 
 } // namespace quorvane

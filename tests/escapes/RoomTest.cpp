@@ -3,6 +3,7 @@
 #include "escapes/RoomFixtures.h"
 #include "escapes/SoundLogs.h"
 #include "generated/screens/engine.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/TextField.h"
 #include "util/Assert.h"
 
@@ -152,6 +153,55 @@ TEST_F(Disposal, AListenerMayDisposeOfTheRoomInTheMiddleOfATapOrAReplay) {
     room.loadFromReplay({1, 2, 3, 1, 3, 2});
     EXPECT_THAT(room.replay(), ElementsAre(1, 2, 3, 1));
     EXPECT_TRUE(Transition::enabled && room.scenes().empty());
+}
+
+/// A picture of a scene that counts its decodes.
+struct CountedPicture {
+    CountedPicture(const Room& room, const std::string& scene) {
+        for (const auto& document : room.scenes()) {
+            if (document->name() == scene) {
+                document->addChild(std::make_unique<Bitmap>(pixels));
+            }
+        }
+    }
+
+    int decodes = 0;
+    SharedBitmapData pixels = std::make_shared<BitmapData>(2, 2, true, [this] {
+        ++decodes;
+        return std::make_shared<BitmapData>(2, 2, BitmapData::Encoding::Grey, Bytes(4, 255));
+    });
+};
+
+TEST_F(WorkshopTest, AScenesPicturesAreDecodedOnceInReachAndLetGoLongAfterItIsLeft) {
+    const CountedPicture hall(room, "Hall");
+    const CountedPicture safe(room, "Safe");
+    const CountedPicture shelf(room, "Shelf");
+
+    // The corridor's doors lead to the safe, the hall is below it on the stack, and the shelf was a tap away a moment
+    // ago. The decoding waits for the workers.
+    player.tap("corridor");
+    EXPECT_FALSE(safe.pixels->isDecoded());
+    advance(0);
+    EXPECT_TRUE(hall.pixels->isDecoded() && safe.pixels->isDecoded() && shelf.pixels->isDecoded());
+
+    player.back().wait(30).tap("shelf");
+    advance(0);
+    EXPECT_FALSE(safe.pixels->isDecoded());
+    EXPECT_TRUE(hall.pixels->isDecoded() && shelf.pixels->isDecoded());
+
+    // A replay decodes only what is in reach where it ends.
+    Workshop twin;
+    const CountedPicture twinSafe(twin, "Safe");
+    const CountedPicture twinShelf(twin, "Shelf");
+    enter(twin);
+    twin.loadFromReplay(room.replay());
+    advance(0);
+    EXPECT_EQ(twinSafe.decodes, 0);
+    EXPECT_EQ(twinShelf.decodes, 1);
+
+    player.back().tap("corridor");
+    advance(0);
+    EXPECT_EQ(std::tuple(hall.decodes, safe.decodes, shelf.decodes), std::tuple(1, 2, 1));
 }
 
 } // namespace

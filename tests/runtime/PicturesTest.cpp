@@ -4,6 +4,8 @@
 #include "support/TestPictures.h"
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 
 namespace quorvane {
 namespace {
@@ -78,9 +80,66 @@ TEST_F(Pictures, ADamagedMovieStillCompletesAndSaysWhy) {
         EXPECT_TRUE(movie.pictures.empty());
     }
 
-    const Movie partial = load(makeZip({{"key.png", firstHalf(png)}, {"wall.jpg", jpeg}}));
-    EXPECT_TRUE(partial.error.starts_with("/Room1.zip: key.png: ")) << partial.error;
+    // A picture is decoded when it is first shown, so a damage behind a sound header comes out only then.
+    const Movie partial = load(makeZip({{"key.png", firstHalf(png)}, {"wall.jpg", jpeg}, {"lid.jpg", Bytes(9, 0)}}));
+    EXPECT_TRUE(partial.error.starts_with("/Room1.zip: lid.jpg: ")) << partial.error;
     EXPECT_TRUE(partial.pictures.contains("wall::jpg"));
+    const BitmapData& key = *partial.pictures.at("key::png");
+    EXPECT_EQ(key.alphaAt(1, 1), 0);
+    EXPECT_EQ(key.toRgba(), Bytes(4 * 4 * 4, 0));
+    EXPECT_EQ(std::ranges::count_if(device.system.logLines,
+                                    [](const auto& line) { return line.find("4 x 4") != std::string::npos; }),
+              1);
+}
+
+TEST_F(Pictures, AnOpenedPictureIsDecodedWhenAskedForAndAgainAfterARelease) {
+    int decodes = 0;
+    const BitmapData picture(33, 17, true, [this, &decodes] {
+        ++decodes;
+        return decodePicture(jpeg);
+    });
+    EXPECT_FALSE(picture.isDecoded());
+    EXPECT_TRUE(picture.isOpaque());
+    EXPECT_EQ(picture.alphaAt(32, 16), 255);
+    EXPECT_TRUE(picture.isSolidAt(0, 0));
+    EXPECT_EQ(decodes, 1);
+
+    picture.release();
+    EXPECT_FALSE(picture.isDecoded());
+    EXPECT_EQ(picture.decode(), std::nullopt);
+    EXPECT_NEAR(picture.toRgba()[0], 0xC8, 1);
+    EXPECT_EQ(decodes, 2);
+
+    const auto opened = openPicture(jpeg, makeMask(33, 17, plain(7)));
+    EXPECT_EQ(opened->width(), 33);
+    EXPECT_FALSE(opened->isOpaque());
+    EXPECT_FALSE(opened->isDecoded());
+    EXPECT_EQ(opened->alphaAt(3, 3), 7);
+    EXPECT_THROW(openPicture(toBytes("text")), PictureError);
+
+    const BitmapData wrongSize(8, 8, true, [this] { return decodePicture(jpeg); });
+    EXPECT_NE(wrongSize.decode().value_or("").find("another size"), std::string::npos);
+    EXPECT_EQ(wrongSize.alphaAt(0, 0), 0);
+    EXPECT_EQ(wrongSize.decode(), std::nullopt);
+}
+
+TEST_F(Pictures, AskingForAPictureOrLettingGoOfItNeverWaitsForItsDecoding) {
+    std::promise<void> started;
+    std::promise<void> finish;
+    const BitmapData picture(33, 17, true, [this, &started, finish = finish.get_future().share()] {
+        started.set_value();
+        finish.wait_for(std::chrono::seconds(10));
+        return decodePicture(jpeg);
+    });
+    auto decoded = std::async(std::launch::async, [&picture] { return picture.toRgba(); });
+    started.get_future().wait();
+
+    // The game thread looks and lets go while a worker decodes: the worker still gets its pixels, which are not kept.
+    EXPECT_FALSE(picture.isDecoded());
+    picture.release();
+    finish.set_value();
+    EXPECT_NEAR(decoded.get()[0], 0xC8, 1);
+    EXPECT_FALSE(picture.isDecoded());
 }
 
 TEST_F(Pictures, ACancelledLoadNeverCallsBack) {

@@ -57,4 +57,17 @@ std::optional<Point> findPatch(DisplayObject& root, const InteractiveObject& tar
     return firstPatch(root, target, region, side);
 }
 
+DisplayObject* findFrontmost(DisplayObject& root, const std::string& name) {
+    if (!root.visible()) {
+        return nullptr;
+    }
+    const auto children = root.children();
+    for (std::size_t index = children.size(); index-- > 0;) {
+        if (DisplayObject* found = findFrontmost(*children[index], name)) {
+            return found;
+        }
+    }
+    return root.name() == name ? &root : nullptr;
+}
+
 } // namespace quorvane::playthrough

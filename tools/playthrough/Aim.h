@@ -4,6 +4,7 @@
 #include "runtime/display/InteractiveObject.h"
 
 #include <optional>
+#include <string>
 
 namespace quorvane::playthrough {
 
@@ -12,6 +13,9 @@ inline constexpr Rectangle SAFE_VIEW{88, 90, 860, 540};
 
 /// The side of the smallest patch that a thumb can be asked to hit, in units.
 inline constexpr double THUMB = 44;
+
+/// The frontmost visible object of that name in the tree of `root`, or null.
+DisplayObject* findFrontmost(DisplayObject& root, const std::string& name);
 
 /// The extent of the shape at which the object is hit, in global coordinates.
 Rectangle hitBounds(const InteractiveObject& object);

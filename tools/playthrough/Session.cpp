@@ -13,19 +13,6 @@
 namespace quorvane::playthrough {
 namespace {
 
-DisplayObject* findFrontmost(DisplayObject& root, const std::string& name) {
-    if (!root.visible()) {
-        return nullptr;
-    }
-    const auto children = root.children();
-    for (std::size_t index = children.size(); index-- > 0;) {
-        if (DisplayObject* found = findFrontmost(*children[index], name)) {
-            return found;
-        }
-    }
-    return root.name() == name ? &root : nullptr;
-}
-
 std::string describeMiss(const InteractiveObject& target, const Rectangle& view) {
     const Rectangle region = hitBounds(target).intersected(view);
     if (region.isEmpty()) {

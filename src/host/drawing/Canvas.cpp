@@ -137,17 +137,20 @@ void Canvas::clear() {
 }
 
 Texture Canvas::createLayer(int width, int height) {
-    return {adopt(SDL_CreateTexture(_renderer, PIXEL_FORMAT, SDL_TEXTUREACCESS_TARGET, width, height),
-                  "Cannot create a layer")};
+    auto pixels = adopt(SDL_CreateTexture(_renderer, PIXEL_FORMAT, SDL_TEXTUREACCESS_TARGET, width, height),
+                        "Cannot create a layer");
+    // A layer goes back pixel for pixel, where filtering would change nothing and costs a renderer in software more.
+    SDL_SetTextureScaleMode(pixels.get(), SDL_ScaleModeNearest);
+    return {std::move(pixels)};
 }
 
 void Canvas::paintLayer(const Texture& layer, const Rectangle& area, const std::function<void()>& paint) {
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
     SDL_SetRenderTarget(_renderer, layer.pixels.get());
     if (clipTo(area)) {
+        // The whole layer: a clear costs far less than filling a rectangle, and only the area is drawn back.
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(_renderer, nullptr);
+        SDL_RenderClear(_renderer);
         paint();
     }
     SDL_SetRenderTarget(_renderer, previous);

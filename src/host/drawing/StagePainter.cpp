@@ -52,12 +52,17 @@ std::vector<Rectangle> scanConvert(Graphics::Fill fill, const Matrix& transform,
 } // namespace
 
 void StagePainter::draw(const Stage& stage) {
-    _screen = {0, 0, 1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()};
+    const Rectangle screen{0, 0, 1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()};
+    // The layers, one for each depth of nesting, stay for as long as the screen keeps its size: a tap that starts a
+    // fade should not wait for one to be made.
+    if (screen != _screen) {
+        _layers.clear();
+    }
+    _screen = screen;
     _canvas.clear();
     drawObject(stage, {.brush = {.clip = _screen}});
     _pictures.endFrame();
     _texts.endFrame();
-    _layers.endFrame();
 }
 
 void StagePainter::forgetTextures() {

@@ -67,7 +67,7 @@ private:
                 const std::string mask = idOf(entry).append(MASK_ENDING);
                 _entries.push_back(entry);
                 jobs.emplace_back([archive = _archive, entry, mask, hasMask = entries.contains(mask)] {
-                    return decodePicture(archive->read(entry), hasMask ? archive->read(mask) : Bytes());
+                    return openPicture(archive->read(entry), hasMask ? archive->read(mask) : Bytes());
                 });
             }
         }

@@ -4,6 +4,7 @@
 
 #include <spng.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace quorvane {
@@ -119,7 +120,38 @@ std::optional<Bytes> decodeMatchingMask(File file, const Colors& colors) {
     return png.decode(SPNG_FMT_G8, 0);
 }
 
+/// Whether the JPEG decodes into planes, as `decodeJpeg` does for most.
+bool keepsPlanes(int subsampling, int colorSpace) {
+    return std::ranges::any_of(JPEG_SUBSAMPLINGS,
+                               [subsampling](const auto& pair) { return pair.second == subsampling; }) &&
+           (colorSpace == TJCS_YCbCr || colorSpace == TJCS_GRAY);
+}
+
 } // namespace
+
+SharedBitmapData openPicture(Bytes image, Bytes mask) {
+    int width = 0;
+    int height = 0;
+    bool isOpaque = false;
+    if (isJpeg(image)) {
+        const auto decompressor = makeJpegDecompressor();
+        int subsampling = 0;
+        int colorSpace = 0;
+        if (tjDecompressHeader3(decompressor.get(), image.data(), image.size(), &width, &height, &subsampling,
+                                &colorSpace) != 0) {
+            throw PictureError(std::string("not a readable JPEG (") + tjGetErrorStr2(decompressor.get()) + ")");
+        }
+        checkSize(width, height);
+        isOpaque = mask.empty() && keepsPlanes(subsampling, colorSpace);
+    } else {
+        const Png png(image);
+        width = png.width();
+        height = png.height();
+    }
+    return std::make_shared<BitmapData>(width, height, isOpaque, [image = std::move(image), mask = std::move(mask)] {
+        return decodePicture(image, mask);
+    });
+}
 
 SharedBitmapData decodePicture(File image, File mask) {
     Colors colors = decodeColors(image);
