@@ -168,7 +168,8 @@ class Game:
         deadline = time.monotonic() + seconds
         while not condition():
             if not self.is_running():
-                raise Stuck(f"the game ended while waiting for {what}")
+                said = self.log().strip().splitlines()[-3:]
+                raise Stuck(f"the game ended, with status {self.process.returncode}, while waiting for {what}: {said}")
             if time.monotonic() > deadline:
                 raise Stuck(f"the game never got to {what}")
             time.sleep(0.01)

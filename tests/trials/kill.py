@@ -73,9 +73,16 @@ class Run:
         return self.checkpoint + tap - 1 if self.checkpoint >= 0 else tap - 1
 
     def launch(self, stop_at=None):
-        player = game.Game(self.build, display, self.folder, stop_at=stop_at)
-        self.games.append(player)
-        return player
+        """Starts the game and waits for its main menu. A display too busy to take one more window is tried again."""
+        for attempt in range(3):
+            player = game.Game(self.build, display, self.folder, stop_at=stop_at)
+            self.games.append(player)
+            try:
+                player.await_menu()
+                return player
+            except game.Stuck:
+                if player.is_running() or "No display was found" not in player.log() or attempt == 2:
+                    raise
 
     def end(self):
         for player in self.games:
@@ -84,9 +91,10 @@ class Run:
 
     def start(self, stop_at=None):
         self.player = self.launch(stop_at)
-        self.player.await_menu()
         if self.checkpoint >= 0:
             enter_by_continue(self.player, self.clicks)
+            if not self.player.is_running():
+                raise game.Stuck("the game ended during Continue")
             self.expect_saved(self.checkpoint)
 
     def expect_saved(self, index):
@@ -120,13 +128,11 @@ class Run:
         """Restarts and continues; the game must be where it had been seen, or a little further, and nowhere else."""
         if kill_during_continue is not None:
             player = self.launch()
-            player.await_menu()
             player.click(self.clicks[0].x, self.clicks[0].y)
             time.sleep(kill_during_continue)
             player.kill()
             check_log(player)
         player = self.launch()
-        player.await_menu()
         enter_by_continue(player, self.clicks)
         check_log(player)
         got = game.read_state(game.storage_of(self.folder))
