@@ -5,6 +5,7 @@ shown is one that the game had taken before a frame: everything after it, saving
 frame in the game's loop. The trials demand exactly those taps back after a restart.
 """
 
+import ctypes
 import json
 import os
 import re
@@ -48,14 +49,22 @@ def route(build):
     return clicks
 
 
+def end_with_parent():
+    """Has the kernel stop this process when the one that started it ends, however that ends."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
 class Display:
-    """A virtual X screen of the game window's size, for one worker at a time."""
+    """A virtual X screen of the game window's size, for one worker at a time. It ends with the worker, which a pool
+    ends without a word."""
 
     def __init__(self):
         read, write = os.pipe()
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-screen", "0", f"{WIDTH}x{HEIGHT}x24"],
             pass_fds=[write],
+            preexec_fn=end_with_parent,
             stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL,
         )
