@@ -93,7 +93,7 @@ int roundNumber(const char* variable, int fallback) {
 }
 
 std::string rerunHint(const std::string& trial, std::uint32_t seed) {
-    return "seed " + std::to_string(seed) + "; play it again with `scripts/soak " + trial + " --seed " +
+    return "seed " + std::to_string(seed) + "; play it again with `tests/trials/soak-play " + trial + " --seed " +
            std::to_string(seed) + "`";
 }
 
