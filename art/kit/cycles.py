@@ -16,7 +16,7 @@ from . import denoise
 from .colours import linear
 from .paths import work_folder
 from .shader import configure
-from .stage import STAGE, assign
+from .stage import STAGE, Air, assign
 
 PASSES = ["Image", "Alpha", "Normal", "Mist", "DiffCol", "GlossCol", *denoise.LIGHTING]
 FARTHEST = 1000
@@ -47,7 +47,9 @@ class Exposure:
 
 
 def fingerprint(camera, *more):
-    return hashlib.sha1(repr((STAGE.fingerprint(), STAGE.air, camera, more)).encode()).hexdigest()[:16]
+    # A set that keeps the usual clamp keeps its fingerprints.
+    clamp = () if STAGE.air.clamp == Air.clamp else (STAGE.air.clamp,)
+    return hashlib.sha1(repr((STAGE.fingerprint(), STAGE.air, camera, more, *clamp)).encode()).hexdigest()[:16]
 
 
 @contextlib.contextmanager
@@ -78,7 +80,7 @@ def _prepare(scene):
     configure(scene.cycles, max_bounces=3, diffuse_bounces=2, glossy_bounces=2, transparent_max_bounces=24)
     # Otherwise rays are dropped at random in glass and mist, which speckles them.
     configure(scene.cycles, min_transparent_bounces=12)
-    configure(scene.cycles, sample_clamp_indirect=2.5, caustics_reflective=False, caustics_refractive=False)
+    configure(scene.cycles, caustics_reflective=False, caustics_refractive=False)
     # Mist is depth, but anti-aliased.
     configure(scene.world.mist_settings, start=0, depth=FARTHEST, falloff="LINEAR")
     scene.world.light_settings.distance = 0.3
@@ -112,7 +114,7 @@ def _trace(camera, region, samples, transparent):
     configure(scene.render, border_min_x=(region.x + 0.25) / width, border_max_x=(region.right + 0.25) / width)
     configure(scene.render, border_min_y=1 - (region.bottom - 0.25) / height)
     configure(scene.render, border_max_y=1 - (region.y - 0.25) / height)
-    assign(scene.cycles, samples=samples)
+    assign(scene.cycles, samples=samples, sample_clamp_indirect=STAGE.air.clamp)
     with tempfile.TemporaryDirectory() as folder:
         scene.node_tree.nodes["files"].base_path = folder
         with _in_turn(region.w * region.h > LARGE_RENDER), _quietly():

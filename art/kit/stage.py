@@ -8,7 +8,7 @@ import functools
 import hashlib
 import random
 from contextlib import contextmanager
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 
 import bpy
 import numpy as np
@@ -31,6 +31,7 @@ class Air:
     fog: str = "#000000"
     fog_distance: float = 0.0
     grime: float = 0.5
+    clamp: float = field(default=2.5, repr=False)
 
 
 class Thing:
@@ -256,6 +257,7 @@ def air(**settings):
 
     `fill` is the colour of a light from everywhere, free of cost and noise, that keeps shadows from going black;
     `exposure` multiplies all light; `fog` is the colour that things sink into at `fog_distance` metres; `grime`
-    (0 to 1) darkens corners.
+    (0 to 1) darkens corners; `clamp` caps light after its first bounce, so that a dim set lit by a few small, bright
+    patches does not speckle where the rare rays that find them land.
     """
     STAGE.air = Air(**settings)

@@ -8,8 +8,8 @@ import random
 from math import cos, sin
 
 from kit.drawing import Drawing, gradient
-from kit.materials import cloth, paint, plastic, printed
-from kit.palette import COPPER, IRON, STEEL
+from kit.materials import cloth, metal, paint, plastic, printed, wood
+from kit.palette import BLACK, COPPER, IRON, STEEL
 from kit.shapes import block, box, cushion, cut, cylinder, panel, wall
 from kit.stage import UPRIGHT, air, area_lamp, hide, point_lamp, sky, spot_lamp, thing
 from kit.surfaces import concrete, painted_blocks, tiles
@@ -100,6 +100,24 @@ def _dust():
     clutter.litter(0.9, 0.7, 14, at=(0.9, BRANCH, 0.002), colour="#6c665a", size=0.012, seed=5)
     hardware.cable([(-HALF + 0.03, -1.6, INSIDE - 0.05), (-HALF + 0.03, 1.5, INSIDE - 0.06)], 0.08, 0.007)
     hardware.cable([(-HALF + 0.03, 1.5, INSIDE - 0.06), (-HALF + 0.03, 4.9, INSIDE - 0.05)], 0.1, 0.007)
+
+
+def _crawlers_leavings():
+    """What an earlier crawl left by the cells' end: a candle burnt down in a lid, spent matches, a torn knee pad."""
+    with thing(at=(-0.1, 1.62, 0), turn=20):
+        cylinder(0.045, 0.008, metal("#8a8478", rough=0.45, rust=0.4), (0, 0, 0.004), bevel=0.002)
+        wax = plastic("#e6d2a0", 0.55, dirt=0.45)
+        cylinder(0.016, 0.028, wax, (0.004, -0.002, 0.022), bevel=0.004)
+        cushion((0.05, 0.04, 0.01), wax, (0.0, 0.0, 0.009), 30, plump=0.4, rumple=0.002)
+        cylinder(0.0012, 0.008, BLACK, (0.004, -0.002, 0.04), bevel=0.0004)
+        for x, y, turn in (0.07, 0.02, 30), (0.09, -0.03, 75), (-0.06, 0.06, 140), (0.05, 0.08, 10):
+            with thing(at=(x, y, 0.0015), turn=turn):
+                box((0.04, 0.0024, 0.0024), wood("#c8a878", "#a88858"), (0, 0, 0), bevel=0.0006)
+                box((0.008, 0.0034, 0.0034), plastic("#1c1814", 0.8), (0.022, 0, 0), bevel=0.001)
+    # Cut from a prison shirt to kneel on, and dropped on the way through.
+    rag = cloth("#a8501c", dirt=0.85)
+    cushion((0.15, 0.09, 0.018), rag, (0.17, 1.3, 0.008), -25, plump=0.3, rumple=0.014)
+    cushion((0.2, 0.018, 0.006), rag, (0.2, 1.37, 0.003), 15, plump=0.3, rumple=0.006)
 
 
 def _repairs():
@@ -228,12 +246,14 @@ def _laundry():
 
 def vents():
     sky("#0a0c10")
-    air(fill="#262a30", grime=0.75, exposure=1.7)
+    # The lit patches under the louvres and the grating are small and bright beside the dull zinc round them.
+    air(fill="#262a30", grime=0.75, exposure=1.7, clamp=0.35)
     _main_run()
     _branch()
     _dust()
     _rust()
     _repairs()
+    _crawlers_leavings()
     _cobwebs()
     _shafts()
     _guard_room()
