@@ -66,7 +66,7 @@ def lamp(shot):
 
 @room.scene("Room15ChairBack", chair_room)
 def chair_back(shot):
-    shot.camera(on_chair(-0.07, BACK_Y + 1.5, 1.02), on_chair(-0.07, BACK_Y, 0.93), lens=29, exposure=1.5)
+    shot.camera(on_chair(-0.07, BACK_Y + 1.5, 1.02), on_chair(-0.07, BACK_Y, 0.93), lens=29, exposure=1.8)
     # The panel is mostly worked in the dark, once the wires are cut, so its close-up is lit as the room is then.
     shot.stage(hide("pendant/light", "glare"))
     shot.background()

@@ -8,15 +8,16 @@ from kit.materials import cloth, paint, plastic, screen
 from kit.palette import BRASS, IRON, RUBBER
 from kit.shapes import block, box, chamber, cylinder, lathe, panel
 from kit.stage import UPRIGHT, air, area_lamp, point_lamp, sky, spot_lamp, sun_lamp, thing
-from kit.surfaces import concrete, masonry
+from kit.surfaces import concrete, tiles
 from props import clutter, doors, hardware, lamps, signs
 
 from . import pictures
 from .fittings import OAK, OAK_ACROSS, WIRE_BOARD, electric_chair, standard_lamp, wire_board
 
 WIDTH, DEPTH, HEIGHT = 5.2, 5.4, 3.1
-PLASTER = concrete("#5e6a70", coarse=0.12, dirt=0.8, cracks=0.4)
-BOARDS = masonry("#4c3624", "#3a2818", "#1c140c", block=(1.3, 0.16), joint=0.004)
+# Old distemper over plaster, yellowed and blotched with damp; a floor of worn quarry tiles that is hosed down.
+PLASTER = concrete("#7a6e58", coarse=0.3, dirt=1.0, cracks=0.7)
+QUARRY = tiles("#5c4434", "#4a4036", size=(0.3, 0.3), grout="#24201a", rough=0.35, dirt=0.9, cracks=0.5)
 CEILING = concrete("#4a4c4c", coarse=0.2)
 DAWN = "#7e9ccc"
 
@@ -92,6 +93,15 @@ def _museum():
     hardware.pipe_run([(-2.5, -0.06, 2.85), (2.6, -0.06, 2.85)], 0.04, IRON, 1.2)
 
 
+def _wear():
+    """A drain in the floor that the room is hosed down into, rust and damp round it, and scuffs before the chair."""
+    hardware.floor_drain(0.14, at=(-0.7, -2.3, 0))
+    signs.stain(0.9, 0.7, "#1c120a", 0.55, seed=3, rough=0.3, at=(-0.7, -2.3, 0.001), turn=(90, 0, 0))
+    signs.stain(1.1, 0.6, "#140e08", 0.5, seed=5, at=on_chair(0, -0.5, 0.002), turn=(90, 0, CHAIR_TURN))
+    signs.stain(0.7, 1.1, "#2a1a0c", 0.6, runs=True, seed=7, at=(-2.599, -1.5, 2.6), turn=90)
+    signs.stain(1.0, 0.9, "#1e160c", 0.5, runs=True, seed=9, at=(2.0, -0.001, 2.75))
+
+
 def _lamps():
     with thing("pendant"):
         lamps.pendant(
@@ -99,23 +109,23 @@ def _lamps():
         )
     with thing("glare"):
         point_lamp("#ffb060", 70, np.add(on_chair(0, -0.35, 0), (0, 0, 1.95)), 0.2)
-        lamps.beam(np.add(on_chair(0, -0.35, 0), (0, 0, 1.98)), on_chair(0, 0, 0.1), (0.2, 0.9), "#ffc890", 0.05)
+        lamps.beam(np.add(on_chair(0, -0.35, 0), (0, 0, 1.98)), on_chair(0, 0, 0.1), (0.2, 0.9), "#ffc890", 0.02)
         # The shade's rim lets a wedge of warm light out sideways, onto the corner with the board.
         spot_lamp("#ffb070", 220, np.add(on_chair(0, -0.35, 0), (0, 0, 2.0)), (-1.6, 0, 1.2), 40, 0.8, 0.1)
     sun_lamp(DAWN, 9, (1, 0.35, 0.55), 1.5)
     # The dawn through the door behind the viewer, which keeps the corner of the board in sight in the dark.
     area_lamp(DAWN, 30, (-1.2, -DEPTH + 0.4, 2.4), (-1.6, 0, 1.1), 1.5)
-    lamps.beam((WIDTH / 2, WINDOW_Y, 2.4), (0.4, -2.0, 0.0), (0.3, 0.7), DAWN, 0.05)
-    area_lamp("#6c88c0", 22, (0.4, -DEPTH + 0.3, 2.2), (-0.6, -1.2, 0.8), 2.5)
+    lamps.beam((WIDTH / 2, WINDOW_Y, 2.4), (0.4, -2.0, 0.0), (0.3, 0.7), DAWN, 0.03)
+    area_lamp("#a4a0a8", 16, (0.4, -DEPTH + 0.3, 2.2), (-0.6, -1.2, 0.8), 2.5)
     with thing("paint", hidden=True):
         panel((0.84, 0.5), screen(pictures.chair_clue(), 1.4), PAINT_AT, UPRIGHT)
         point_lamp("#a8ff88", 3, np.add(PAINT_AT, (0, -0.35, 0)), 0.2)
 
 
 def chair_room():
-    chamber(WIDTH, DEPTH, HEIGHT, PLASTER, BOARDS, CEILING, right=[(WINDOW_Y, 2.1, 0.9, 0.6)])
+    chamber(WIDTH, DEPTH, HEIGHT, PLASTER, QUARRY, CEILING, right=[(WINDOW_Y, 2.1, 0.9, 0.6)])
     sky("#5a78b0", "#1c2c5c", clouds="#8098c8")
-    air(fill="#323c4a", grime=0.7, exposure=1.35)
+    air(fill="#24201c", grime=0.8, exposure=1.6)
     _wainscot(WIDTH, (0, 0, 0), 0)
     _wainscot(DEPTH, (-WIDTH / 2, -DEPTH / 2, 0), 90)
     _wainscot(DEPTH, (WIDTH / 2, -DEPTH / 2, 0), -90)
@@ -124,6 +134,7 @@ def chair_room():
     electric_chair(name="chair", at=CHAIR_AT, turn=CHAIR_TURN)
     _switchboard()
     _museum()
+    _wear()
     wire_board(name="board", at=WIRE_BOARD)
     standard_lamp(name="lamp", at=LAMP_AT, turn=-20)
     _lamps()
