@@ -104,13 +104,13 @@ def janitor_trash(shot):
 @room.scene("Room5NewspaperHint", newspaper_in_hand)
 def newspaper(shot):
     shot.camera((0, -1, 0), (0, 0, 0), lens=31)
-    shot.cutout("background", "paper", shadow=12, drop=8)
+    shot.background()
 
 
 @room.scene("Room5SurveillancePhoto", photo_in_hand)
 def photo(shot):
     shot.camera((0, -1, 0), (0, 0, 0), lens=44)
-    shot.cutout("background", "photo", shadow=12, drop=8)
+    shot.background()
 
 
 @room.scene("Room5SurveillanceInside", surveillance)

@@ -355,7 +355,9 @@ def _screens(shots):
 # Held up close.
 
 
-def _held_up():
+def _held_up(under):
+    """A sheet seen flat on what it was found on, close enough that only that shows around it."""
+    box((3, 0.02, 3), under, (0, 0.045, 0))
     sky("#3c4448", "#8c9490")
     air(fill="#283438", grime=0.3)
     area_lamp("#e8f4ff", 26, (-0.7, -0.9, 0.9), HERE, 0.6)
@@ -364,9 +366,9 @@ def _held_up():
 
 def newspaper_in_hand():
     items.paper(pictures.newspaper(), name="paper", turn=(90, 1.5, 0), scale=(2.5, 4.5, 1.2))
-    _held_up()
+    _held_up(paint("#55625a", wear=0.5, dirt=0.7))
 
 
 def photo_in_hand():
     items.paper(pictures.boats_photo(), name="photo", turn=(90, -1.5, 0), scale=(2.9, 2.8, 0.6))
-    _held_up()
+    _held_up(wood("#8a6a48", "#4a3424", along="x"))
