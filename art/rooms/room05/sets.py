@@ -366,7 +366,7 @@ def _held_up(under):
 
 def newspaper_in_hand():
     items.paper(pictures.newspaper(), name="paper", turn=(90, 1.5, 0), scale=(2.5, 4.5, 1.2))
-    _held_up(paint("#55625a", wear=0.5, dirt=0.7))
+    _held_up(paint("#5c7484", wear=0.5, dirt=0.7))
 
 
 def photo_in_hand():
